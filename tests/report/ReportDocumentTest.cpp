@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "ReportFixture.h"
 #include "platform/text/Cp932.h"
