@@ -68,17 +68,13 @@ WxDialogWindow::WxDialogWindow(CDialog& model, wxWindow* parent)
     const PixelRect client = MapDialogRect(m_units, 0, 0, dialogTemplate.cx, dialogTemplate.cy);
     SetClientSize(client.width, client.height);
 
-    const WindowState* previous = nullptr;
-    for (const auto& control : model.GetControls()) {
-        MakeControl(*control, previous);
-        previous = control.get();
-    }
+    for (const auto& control : model.GetControls()) MakeControl(*control);
     Bind(wxEVT_CHAR_HOOK, &WxDialogWindow::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &WxDialogWindow::OnClose, this);
     CentreOnParent();
 }
 
-void WxDialogWindow::MakeControl(const WindowState& state, const WindowState* previous) {
+void WxDialogWindow::MakeControl(const WindowState& state) {
     if (!state.controlTemplate) return;
     const ControlTemplate& ct = *state.controlTemplate;
     const PixelRect r = MapDialogRect(m_units, ct.x, ct.y, ct.cx, ct.cy);
@@ -103,11 +99,10 @@ void WxDialogWindow::MakeControl(const WindowState& state, const WindowState* pr
         case ControlKind::Edit: {
             long style = Has(ct.styles, CS_RIGHT) ? wxTE_RIGHT : wxTE_LEFT;
             if (!Has(ct.styles, CS_BORDER | CS_CLIENTEDGE | CS_STATICEDGE)) style |= wxBORDER_NONE;
-            // No SetMaxLength: the limit restrains typing only (see OnEditChar), while the model
-            // may show any text, as the framework's edits do.
+            // No SetMaxLength: the limit restrains typing only (the model's TypedText), while the
+            // model may show any text, as the framework's edits do.
             auto* edit = new Compact<wxTextCtrl>(kEditCss, this, id, text, pos, size, style);
             edit->Bind(wxEVT_TEXT, &WxDialogWindow::OnText, this);
-            edit->Bind(wxEVT_CHAR, &WxDialogWindow::OnEditChar, this);
             window = edit;
             break;
         }
@@ -118,10 +113,8 @@ void WxDialogWindow::MakeControl(const WindowState& state, const WindowState* pr
             break;
         }
         case ControlKind::AutoRadioButton: {
-            // A radio group runs from a radio button that follows anything else, or that starts a
-            // group itself, to the next such one.
-            const bool starts = Has(ct.styles, CS_GROUP) || !previous ||
-                                previous->kind != ControlKind::AutoRadioButton;
+            // GTK unchecks the others of a group by itself: the group must be the model's.
+            const bool starts = m_model->FirstRadioOfGroup(state) == &state;
             auto* radio = new wxRadioButton(this, id, text, pos, size, starts ? wxRB_GROUP : 0);
             radio->Bind(wxEVT_RADIOBUTTON, &WxDialogWindow::OnClick, this);
             window = radio;
@@ -146,7 +139,6 @@ void WxDialogWindow::MakeControl(const WindowState& state, const WindowState* pr
 }
 
 void WxDialogWindow::ShowInitialState(const Control& control) {
-    Reflecting reflecting(m_reflecting);
     const WindowState& s = *control.state;
     control.window->Enable(s.enabled);
     control.window->Show(s.visible);
@@ -191,9 +183,10 @@ wxWindow* WxDialogWindow::ControlOf(const WindowState& state) const {
 
 // ---- The model's state on the screen ---------------------------------------------------------
 
+// Each change is shown only where the screen differs from the model, so that a change the user
+// made (typing, a click, a pointed focus) comes back from the model as nothing to do.
 void WxDialogWindow::Reflect(const WindowState& window, WindowChange change) {
     if (!m_model) return;
-    Reflecting reflecting(m_reflecting);
     if (window.isDialog) {
         switch (change) {
             case WindowChange::Text:
@@ -214,7 +207,7 @@ void WxDialogWindow::Reflect(const WindowState& window, WindowChange change) {
     if (!control) return;
     switch (change) {
         case WindowChange::Text:
-            if (control->state != m_typing) ShowControlText(*control);
+            ShowControlText(*control);
             break;
         case WindowChange::Enabled:
             control->window->Enable(window.enabled);
@@ -229,12 +222,10 @@ void WxDialogWindow::Reflect(const WindowState& window, WindowChange change) {
             }
             break;
         case WindowChange::Focus:
-            // The user's own typing or click put the focus there already, caret and all.
-            if (control->state != m_typing && control->state != m_focusing) ShowFocus(*control);
+            ShowFocus(*control);
             break;
         case WindowChange::Selection:
-            // While the user types or clicks, the caret is where the user put it.
-            if (control->state != m_typing && control->state != m_focusing) ShowSelection(*control);
+            ShowSelection(*control);
             break;
         case WindowChange::Progress:
             ShowProgress(*control);
@@ -258,24 +249,21 @@ void WxDialogWindow::ShowControlText(const Control& control) {
     if (control.window->GetLabel() != text) control.window->SetLabel(text);
 }
 
-void WxDialogWindow::ShowEditText(const Control& control, const std::string& text, long caret) {
-    Reflecting reflecting(m_reflecting);
-    auto* edit = static_cast<wxTextCtrl*>(control.window);
-    const wxString shown = ToWxText(text);
-    edit->ChangeValue(shown);
-    edit->SetInsertionPoint(std::clamp<long>(caret, 0, static_cast<long>(shown.length())));
-}
-
 void WxDialogWindow::ShowSelection(const Control& control) {
     const WindowState& s = *control.state;
     if (s.kind != ControlKind::Edit) return;
     auto* edit = static_cast<wxTextCtrl*>(control.window);
-    edit->SetSelection(CharPositionOfByte(s.text, s.selStart),
-                       CharPositionOfByte(s.text, s.selEnd));
+    const long from = CharPositionOfByte(s.text, s.selStart);
+    const long to = CharPositionOfByte(s.text, s.selEnd);
+    long shownFrom = 0, shownTo = 0;
+    edit->GetSelection(&shownFrom, &shownTo);
+    if (shownFrom != from || shownTo != to) edit->SetSelection(from, to);
 }
 
+// A control that has the keyboard already (the user pointed at it) keeps its caret.
 void WxDialogWindow::ShowFocus(const Control& control) {
-    if (wxWindow::FindFocus() != control.window) control.window->SetFocus();
+    if (wxWindow::FindFocus() == control.window) return;
+    control.window->SetFocus();
     // GTK selects an entry's whole text when it takes the focus; the model's selection stands.
     ShowSelection(control);
 }
@@ -334,7 +322,6 @@ void WxDialogWindow::ApplyModelFocus() {
     if (!m_model) return;
     const WindowState* focus = m_model->GetFocusState();
     if (const Control* control = focus ? Find(*focus) : nullptr) {
-        Reflecting reflecting(m_reflecting);
         control->window->SetFocus();
         ShowSelection(*control);
     }
@@ -354,31 +341,33 @@ void WxDialogWindow::AfterUserAction() {
 
 // ---- The user's actions ------------------------------------------------------------------------
 
-// Every key-down goes to the model first, with the modifiers as they are now; the dialog
-// manager's keys stop there, the others reach the control (typing, caret moves).
+// Every key-down goes to the model first, with the modifiers as they are now. A key the model
+// handled is done with, whatever the model did meanwhile (a message box, a file chooser, a
+// question): GTK never sees it, or it would act on it a second time. The others reach the
+// control (typing, caret moves), unless they type what the model's edit refuses.
 void WxDialogWindow::OnCharHook(wxKeyEvent& event) {
     const std::optional<int> key = VirtualKeyOf(event.GetKeyCode());
     if (!m_model || m_model->IsEnded() || !key) {
         event.Skip();
         return;
     }
-    RememberEditBeforeKey();
-    m_model->UserKeyDown(*key, event.ShiftDown(), event.ControlDown(), event.AltDown());
-    if (!IsDialogManagerKey(*key) && m_model && !m_model->IsEnded()) event.Skip();
+    const bool handled =
+        m_model->UserKeyDown(*key, event.ShiftDown(), event.ControlDown(), event.AltDown());
+    if (!handled && !RefusesTyping(event)) event.Skip();
     AfterUserAction();
 }
 
 // A typed character is refused before it reaches the edit, as the framework's edit refuses it:
-// a non-digit in a digits-only edit, a character that would pass the edit's limit, or one that
-// code page 932 cannot hold.
-void WxDialogWindow::OnEditChar(wxKeyEvent& event) {
-    const Control* control = m_model ? Find(event.GetEventObject()) : nullptr;
+// when the model's edit would not take the text it makes (a non-digit in a digits-only edit, a
+// character past the edit's limit), or when code page 932 cannot hold it. The edit's text and
+// selection then stay as they were.
+bool WxDialogWindow::RefusesTyping(const wxKeyEvent& event) const {
+    const Control* control = m_model ? Find(wxWindow::FindFocus()) : nullptr;
     const wxChar typed = event.GetUnicodeKey();
-    if (!control || typed < 0x20 || typed == 0x7F || event.ControlDown() || event.AltDown()) {
-        event.Skip();
-        return;
+    if (!control || control->state->kind != ControlKind::Edit || typed < 0x20 || typed == 0x7F ||
+        event.ControlDown() || event.AltDown()) {
+        return false;
     }
-    const WindowState& state = *control->state;
     auto* edit = static_cast<wxTextCtrl*>(control->window);
     long from = 0, to = 0;
     edit->GetSelection(&from, &to);
@@ -386,67 +375,44 @@ void WxDialogWindow::OnEditChar(wxKeyEvent& event) {
     after.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from),
                   wxString(typed));
     const std::optional<std::string> text = FromWxText(after);
-    const bool digit = typed >= '0' && typed <= '9';
-    const bool refused = !text || (Has(state.controlTemplate->styles, CS_NUMBER) && !digit) ||
-                         (state.limit > 0 && text->size() > static_cast<std::size_t>(state.limit));
-    if (!refused) {
-        event.Skip();
-        return;
-    }
-    // GTK removes a selection before the typed character arrives here; a refused keystroke
-    // leaves the edit as it was before the key, as the framework's edit does.
-    if (m_beforeKey.state == &state && edit->GetValue() != m_beforeKey.text) {
-        const std::string before = FromWxText(m_beforeKey.text).value_or(state.text);
-        ShowEditText(*control, before, m_beforeKey.to);
-        edit->SetSelection(m_beforeKey.from, m_beforeKey.to);
-        m_typing = &state;
-        m_model->UserType(state.id, before);
-        m_typing = nullptr;
-    }
+    return !text || m_model->TypedText(control->state->id, *text) != *text;
 }
 
-void WxDialogWindow::RememberEditBeforeKey() {
-    m_beforeKey = {};
-    const Control* control = Find(wxWindow::FindFocus());
-    if (!control || control->state->kind != ControlKind::Edit) return;
-    auto* edit = static_cast<wxTextCtrl*>(control->window);
-    m_beforeKey.state = control->state;
-    m_beforeKey.text = edit->GetValue();
-    edit->GetSelection(&m_beforeKey.from, &m_beforeKey.to);
-}
-
-// The edit's new text (typed, pasted, composed) goes to the model, which takes what typing would
-// take. When the model took less (a pasted text too long, a non-digit), the edit shows the
-// model's text; that is done after GTK has finished its own change of the entry.
+// The edit's new text (typed, pasted, composed) goes to the model. A text the model takes whole
+// keeps the user's caret, so nothing comes back to the screen. A text it would cut (a pasted text
+// too long, a non-digit) or that code page 932 cannot hold is handed over once GTK has finished
+// its own change of the entry; the edit then shows the model's text.
 void WxDialogWindow::OnText(wxCommandEvent& event) {
     event.Skip();
-    if (m_reflecting || !m_model) return;
-    const Control* control = Find(event.GetEventObject());
+    const Control* control = m_model ? Find(event.GetEventObject()) : nullptr;
     if (!control) return;
     const WindowState& state = *control->state;
     auto* edit = static_cast<wxTextCtrl*>(control->window);
     const wxString shown = edit->GetValue();
-    std::optional<std::string> typed = FromWxText(shown);
-    if (typed) {
-        m_typing = &state;
-        m_model->UserType(state.id, *typed);
-        m_typing = nullptr;
+    const std::optional<std::string> typed = FromWxText(shown);
+    if (typed && *typed == state.text) return;
+    if (typed && m_model->TypedText(state.id, *typed) == *typed) {
+        const std::optional<std::string> beforeCaret =
+            FromWxText(shown.Left(static_cast<std::size_t>(edit->GetInsertionPoint())));
+        m_model->UserType(state.id, *typed,
+                          beforeCaret ? static_cast<int>(beforeCaret->size()) : -1);
+        AfterUserAction();
+        return;
     }
-    if (!typed || state.text != *typed) {
-        const long caret =
-            edit->GetInsertionPoint() -
-            (static_cast<long>(shown.length()) - static_cast<long>(ToWxText(state.text).length()));
-        CallAfter([this, &state, caret] {
-            if (const Control* again = m_model ? Find(state) : nullptr) {
-                ShowEditText(*again, state.text, caret);
-            }
-        });
-    }
-    AfterUserAction();
+    CallAfter([this, id = state.id, typed] {
+        const WindowState* again = m_model ? m_model->FindControl(id) : nullptr;
+        if (!again) return;
+        if (typed) {
+            m_model->UserType(id, *typed);
+            AfterUserAction();
+        } else if (const Control* shownAgain = Find(*again)) {
+            ShowControlText(*shownAgain);
+        }
+    });
 }
 
 void WxDialogWindow::OnClick(wxCommandEvent& event) {
-    if (m_reflecting || !m_model) return;
+    if (!m_model) return;
     if (const Control* control = Find(event.GetEventObject())) {
         m_model->UserClick(control->state->id);
         AfterUserAction();
@@ -455,12 +421,10 @@ void WxDialogWindow::OnClick(wxCommandEvent& event) {
 
 void WxDialogWindow::OnControlFocus(wxFocusEvent& event) {
     event.Skip();
-    if (m_reflecting || !m_model || !m_settled) return;
+    if (!m_model || !m_settled) return;
     const Control* control = Find(event.GetEventObject());
     if (!control || m_model->GetFocusState() == control->state) return;
-    m_focusing = control->state;
-    m_model->UserFocus(control->state->id);
-    m_focusing = nullptr;
+    m_model->UserFocus(control->state->id, false);
     AfterUserAction();
 }
 

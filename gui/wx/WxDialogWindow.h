@@ -45,33 +45,19 @@ private:
         const WindowState* state;
         wxWindow* window;
     };
-    // Marks the time in which wx events come from our own changes, not from the user.
-    class Reflecting {
-    public:
-        explicit Reflecting(int& depth) : m_depth(depth) { ++m_depth; }
-        ~Reflecting() { --m_depth; }
-        Reflecting(const Reflecting&) = delete;
-        Reflecting& operator=(const Reflecting&) = delete;
-
-    private:
-        int& m_depth;
-    };
-
-    void MakeControl(const WindowState& state, const WindowState* previous);
+    void MakeControl(const WindowState& state);
     void ShowInitialState(const Control& control);
     const Control* Find(const WindowState& state) const;
     const Control* Find(const wxObject* window) const;
     void ShowControlText(const Control& control);
-    void ShowEditText(const Control& control, const std::string& text, long caret);
     void ShowSelection(const Control& control);
     void ShowFocus(const Control& control);
     void ShowProgress(const Control& control);
     void ApplyModelFocus();
-    void RememberEditBeforeKey();
     void AfterUserAction();
+    bool RefusesTyping(const wxKeyEvent& event) const;
 
     void OnCharHook(wxKeyEvent& event);
-    void OnEditChar(wxKeyEvent& event);
     void OnText(wxCommandEvent& event);
     void OnClick(wxCommandEvent& event);
     void OnControlFocus(wxFocusEvent& event);
@@ -82,15 +68,7 @@ private:
     std::vector<Control> m_controls;
     std::vector<std::pair<const WindowState*, unsigned>> m_deferred;  // state, changes as bits
     bool m_raiseDeferred = false;
-    int m_reflecting = 0;
-    const WindowState* m_typing = nullptr;    // the edit whose typed text is being delivered
-    const WindowState* m_focusing = nullptr;  // the control the user is focusing
-    bool m_settled = false;                   // shown with the model's focus in place
-    struct {
-        const WindowState* state = nullptr;  // the focused edit when the last key went down
-        wxString text;
-        long from = 0, to = 0;
-    } m_beforeKey;
+    bool m_settled = false;  // shown with the model's focus in place: later focus moves are the user's
 };
 
 }  // namespace ferrolin

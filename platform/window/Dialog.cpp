@@ -231,48 +231,52 @@ void CDialog::FocusControl(WindowState* control, bool selectAll) {
     }
 }
 
-void CDialog::UserKeyDown(int virtualKey, bool shift, bool ctrl, bool alt) {
-    if (!m_pState || m_ended) return;
+bool CDialog::UserKeyDown(int virtualKey, bool shift, bool ctrl, bool alt) {
+    if (!m_pState || m_ended) return false;
     ScopedKeyState keys(shift, ctrl, alt);
     MSG msg;
     msg.hwnd = m_focus ? m_focus->hwnd : m_pState->hwnd;
     msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = static_cast<WPARAM>(virtualKey);
-    if (PreTranslateMessage(&msg)) return;
-    DefaultKey(virtualKey, shift, ctrl, alt);
+    if (PreTranslateMessage(&msg)) return true;
+    return DefaultKey(virtualKey, shift, ctrl, alt);
 }
 
-void CDialog::DefaultKey(int virtualKey, bool shift, bool ctrl, bool alt) {
+// The dialog manager's keys are its own whether or not they change anything (Enter with the
+// default button disabled is swallowed, as the framework swallows it).
+bool CDialog::DefaultKey(int virtualKey, bool shift, bool ctrl, bool alt) {
     switch (virtualKey) {
         case VK_RETURN: {
             // A focused push button is the default one for the moment and is clicked.
             if (m_focus && m_focus->kind == ControlKind::PushButton) {
                 if (m_focus->enabled) OnCommand(m_focus->id);
-                return;
+                return true;
             }
             int defaultId = IDOK;
             for (const auto& control : m_controls) {
                 if (control->kind == ControlKind::PushButton &&
                     HasStyle(*control, CS_DEFPUSHBUTTON)) {
-                    if (!control->enabled) return;
+                    if (!control->enabled) return true;
                     defaultId = control->id;
                     break;
                 }
             }
             OnCommand(defaultId);
-            return;
+            return true;
         }
         case VK_ESCAPE:
             OnCommand(IDCANCEL);
-            return;
+            return true;
         case VK_TAB:
-            if (!ctrl && !alt) MoveTabFocus(shift);
-            return;
+            if (ctrl || alt) return false;
+            MoveTabFocus(shift);
+            return true;
         case VK_F4:
-            if (alt) UserClose();
-            return;
+            if (!alt) return false;
+            UserClose();
+            return true;
         default:
-            return;
+            return false;
     }
 }
 
@@ -294,15 +298,9 @@ void CDialog::MoveTabFocus(bool backwards) {
     }
 }
 
-// Typing replaces the whole text, as select-all then typing would: a digits-only edit refuses
-// other characters, and no more than the edit's limit is taken.
-void CDialog::UserType(int id, const std::string& text) {
-    WindowState* control = FindControl(id);
-    if (!m_pState || m_ended || !control || control->kind != ControlKind::Edit ||
-        !control->enabled) {
-        return;
-    }
-    FocusControl(control, false);
+std::string CDialog::TypedText(int id, const std::string& text) const {
+    const WindowState* control = FindControl(id);
+    if (!control || control->kind != ControlKind::Edit) return {};
     std::string typed;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = CharLengthAt(text, i);
@@ -312,10 +310,43 @@ void CDialog::UserType(int id, const std::string& text) {
     }
     if (control->limit > 0)
         typed = CutToWholeChars(typed, static_cast<std::size_t>(control->limit));
+    return typed;
+}
+
+// Typing replaces the whole text, as select-all then typing would.
+void CDialog::UserType(int id, const std::string& text, int caret) {
+    WindowState* control = FindControl(id);
+    if (!m_pState || m_ended || !control || control->kind != ControlKind::Edit ||
+        !control->enabled) {
+        return;
+    }
+    FocusControl(control, false);
+    const std::string typed = TypedText(id, text);
+    const bool whole = typed == text && caret >= 0 && caret <= static_cast<int>(typed.size());
     control->text = typed;
-    control->selStart = control->selEnd = static_cast<int>(typed.size());
+    control->selStart = control->selEnd = whole ? caret : static_cast<int>(typed.size());
     NotifyWindowChanged(*control, WindowChange::Text);
     NotifyWindowChanged(*control, WindowChange::Selection);
+}
+
+std::pair<CDialog::ControlList::const_iterator, CDialog::ControlList::const_iterator>
+CDialog::GroupOf(const WindowState& control) const {
+    auto self = std::find_if(m_controls.begin(), m_controls.end(),
+                             [&](const auto& c) { return c.get() == &control; });
+    if (self == m_controls.end()) return {self, self};
+    auto begin = self;
+    while (begin != m_controls.begin() && !HasStyle(**begin, CS_GROUP)) --begin;
+    auto end = self + 1;
+    while (end != m_controls.end() && !HasStyle(**end, CS_GROUP)) ++end;
+    return {begin, end};
+}
+
+const WindowState* CDialog::FirstRadioOfGroup(const WindowState& control) const {
+    const auto [begin, end] = GroupOf(control);
+    const auto first = std::find_if(begin, end, [](const auto& c) {
+        return c->kind == ControlKind::AutoRadioButton;
+    });
+    return first == end ? nullptr : first->get();
 }
 
 void CDialog::UserClick(int id) {
@@ -326,14 +357,8 @@ void CDialog::UserClick(int id) {
         OnCommand(id);
     } else if (control->kind == ControlKind::AutoRadioButton) {
         FocusControl(control, false);
-        // An automatic radio button clears the others of its group: the controls from the last
-        // group start up to the next one.
-        auto self = std::find_if(m_controls.begin(), m_controls.end(),
-                                 [&](const auto& c) { return c.get() == control; });
-        auto begin = self;
-        while (begin != m_controls.begin() && !HasStyle(**begin, CS_GROUP)) --begin;
-        auto end = self + 1;
-        while (end != m_controls.end() && !HasStyle(**end, CS_GROUP)) ++end;
+        // An automatic radio button clears the others of its group.
+        const auto [begin, end] = GroupOf(*control);
         for (auto it = begin; it != end; ++it) {
             WindowState& other = **it;
             const bool checked = &other == control;
@@ -346,10 +371,10 @@ void CDialog::UserClick(int id) {
     }
 }
 
-void CDialog::UserFocus(int id) {
+void CDialog::UserFocus(int id, bool selectAll) {
     WindowState* control = FindControl(id);
     if (!m_pState || m_ended || !control || !CanTakeFocus(*control)) return;
-    FocusControl(control, true);
+    FocusControl(control, selectAll);
 }
 
 void CDialog::UserClose() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/DialogTemplate.h"
@@ -94,11 +95,25 @@ public:
     bool IsModal() const { return m_modal; }
 
     // The user's actions, as the back ends deliver them.
-    void UserKeyDown(int virtualKey, bool shift, bool ctrl, bool alt);
-    void UserType(int id, const std::string& text);  // replaces an edit's text as typing would
-    void UserClick(int id);                          // push or radio button
-    void UserFocus(int id);
+    // TRUE when the key was handled here (PreTranslateMessage or the dialog manager's Enter, Esc,
+    // Tab, Alt+F4): it is done with, and no control may act on it afterwards.
+    bool UserKeyDown(int virtualKey, bool shift, bool ctrl, bool alt);
+    // Replaces an edit's text as typing would (see TypedText). `caret`: where the user's caret
+    // stands in the typed text, in bytes, when the edit takes the text whole; -1 (or a text the
+    // edit cut) puts it at the end.
+    void UserType(int id, const std::string& text, int caret = -1);
+    void UserClick(int id);  // push or radio button
+    // A focus move by the keyboard's rules (an edit's text is selected whole); `selectAll` false
+    // for a control the user pointed at, which keeps the caret where the pointer put it.
+    void UserFocus(int id, bool selectAll = true);
     void UserClose();  // close box, Alt+F4
+
+    // What typing `text` into edit `id` leaves in it: a digits-only edit refuses other
+    // characters and no more than the edit's limit is taken, cut at a whole character.
+    std::string TypedText(int id, const std::string& text) const;
+    // The first automatic radio button of the group a control belongs to (the controls from the
+    // last one that starts a group to the next one), or null.
+    const WindowState* FirstRadioOfGroup(const WindowState& control) const;
 
 protected:
     CWnd* m_pParentWnd;
@@ -109,7 +124,10 @@ private:
     void InitDialog();
     void DestroyWindows(bool unbindViews);
     void FocusControl(WindowState* control, bool selectAll);
-    void DefaultKey(int virtualKey, bool shift, bool ctrl, bool alt);
+    bool DefaultKey(int virtualKey, bool shift, bool ctrl, bool alt);
+    using ControlList = std::vector<std::unique_ptr<WindowState>>;
+    std::pair<ControlList::const_iterator, ControlList::const_iterator> GroupOf(
+        const WindowState& control) const;
     void MoveTabFocus(bool backwards);
     CWnd* ViewOf(WindowState* state);
 

@@ -180,6 +180,73 @@ TEST_F(DialogManagerTest, AKeyHandledInPreTranslateSkipsTheDefaultHandling) {
     EXPECT_EQ(dlg.seenKeys.size(), 2u);
 }
 
+// A handled key must reach no control afterwards, so the back ends are told which keys the
+// dialog kept: its pre-translation's and the dialog manager's, whether or not they changed
+// anything.
+TEST_F(DialogManagerTest, UserKeyDownTellsWhetherTheDialogKeptTheKey) {
+    struct Case {
+        int key;
+        bool shift, ctrl, alt, swallow;
+        bool kept;
+    } cases[] = {
+        {VK_F12, false, false, false, true, true},  // pre-translation's
+        {VK_F12, false, false, false, false, false},
+        {'A', false, false, false, false, false},
+        {VK_TAB, false, false, false, false, true},
+        {VK_TAB, true, false, false, false, true},
+        {VK_TAB, false, true, false, false, false},
+        {VK_F4, false, false, false, false, false},
+        {VK_F4, false, false, true, false, true},
+        {VK_ESCAPE, false, false, false, false, true},
+        {VK_RETURN, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.key << " shift " << c.shift << " ctrl "
+                                          << c.ctrl << " alt " << c.alt);
+        SampleDialog one;
+        ASSERT_TRUE(one.Create(nullptr));
+        one.swallowKeys = c.swallow;
+        EXPECT_EQ(one.UserKeyDown(c.key, c.shift, c.ctrl, c.alt), c.kept);
+    }
+    SampleDialog ended;
+    ASSERT_TRUE(ended.Create(nullptr));
+    ended.EndDialog(IDCANCEL);
+    EXPECT_FALSE(ended.UserKeyDown(VK_RETURN, false, false, false));  // an ended dialog keeps none
+}
+
+// The toolkit asks the model what typing would leave rather than deciding it again.
+TEST_F(DialogManagerTest, TypedTextIsWhatTheEditWouldTakeAndTypingKeepsTheUsersCaret) {
+    EXPECT_EQ(dlg.TypedText(kNumberEdit, "1a2"), "12");
+    EXPECT_EQ(dlg.TypedText(kNumberEdit, "123"), "12");
+    EXPECT_EQ(dlg.TypedText(kTextEdit, "a/\x82\x50"), "a/\x82\x50");
+    EXPECT_EQ(dlg.TypedText(kRunButton, "x"), "");
+
+    dlg.UserType(kTextEdit, "abcd", 2);  // taken whole: the caret where the user typed
+    EXPECT_EQ(Control(kTextEdit).selStart, 2);
+    EXPECT_EQ(Control(kTextEdit).selEnd, 2);
+    dlg.UserType(kNumberEdit, "1x", 1);  // cut: the caret at the end of what was taken
+    EXPECT_EQ(Control(kNumberEdit).selEnd, 1);
+    dlg.UserType(kTextEdit, "ab", 7);  // a caret past the text: at the end
+    EXPECT_EQ(Control(kTextEdit).selStart, 2);
+}
+
+TEST_F(DialogManagerTest, APointedFocusKeepsTheSelectionAndTheKeyboardFocusSelectsAll) {
+    dlg.GetDlgItem(kTextEdit)->SetWindowText("abc");
+    dlg.UserFocus(kTextEdit, false);
+    EXPECT_EQ(FocusId(), kTextEdit);
+    EXPECT_EQ(Control(kTextEdit).selEnd, 0);
+    dlg.UserFocus(kNumberEdit);
+    dlg.UserFocus(kTextEdit);
+    EXPECT_EQ(Control(kTextEdit).selEnd, 3);
+}
+
+TEST_F(DialogManagerTest, ARadioGroupStartsAtItsFirstRadioButtonAfterTheGroupStyle) {
+    EXPECT_EQ(dlg.FirstRadioOfGroup(Control(kRadioA)), &Control(kRadioA));
+    EXPECT_EQ(dlg.FirstRadioOfGroup(Control(kRadioB)), &Control(kRadioA));
+    EXPECT_EQ(dlg.FirstRadioOfGroup(Control(12)), &Control(kRadioA));  // the group's static
+    EXPECT_EQ(dlg.FirstRadioOfGroup(Control(kRunButton)), nullptr);
+}
+
 TEST_F(DialogManagerTest, ClickingARadioButtonClearsTheOthersOfItsGroupAndDisabledClicksDoNothing) {
     dlg.UserClick(kRadioA);
     EXPECT_TRUE(Control(kRadioA).checked);

@@ -1,10 +1,14 @@
 // The conditions dialog on the desktop, driven through the X server as a user would drive it:
 // typing, Enter, F12, Esc, and the answers to message boxes.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <wx/fontenum.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+
+#include <chrono>
+#include <filesystem>
 
 #include "ConditionsScene.h"
 #include "DesktopUser.h"
@@ -17,12 +21,15 @@ namespace ferrolin {
 namespace {
 
 using test::DesktopUser;
+using ::testing::ElementsAre;
 namespace t = ui_texts;
 
 wxString Wx(const FixedText& text) { return wxString::FromUTF8(text.Utf8()); }
 
 class ConditionsDesktopTest : public ::testing::Test {
 protected:
+    explicit ConditionsDesktopTest(const std::string& rememberedPath = {}) : scene(rememberedPath) {}
+
     WxDialogWindow* Window() const { return backend.WindowOf(scene.dlg); }
     wxWindow* Control(int id) const { return Window() ? Window()->ControlOf(id) : nullptr; }
     wxString Shown(int id) const {
@@ -45,6 +52,15 @@ protected:
     WxBackend backend;
     DesktopUser user{[this] { scene.dlg.EndDialog(-1); }};
 };
+
+// The remembered path holds a character that Execute's path check refuses.
+class RefusedPathDesktopTest : public ConditionsDesktopTest {
+protected:
+    RefusedPathDesktopTest() : ConditionsDesktopTest("C:\\out\\*.xml") {}
+};
+
+// Long enough for a box that a key would bring back to be on the screen.
+constexpr std::chrono::milliseconds kQuiet{600};
 
 TEST_F(ConditionsDesktopTest, TypedMonthsEnterAndF12EndInExecuteAfterTheOverwriteQuestion) {
     wxString question, yesLabel, noLabel;
@@ -140,6 +156,63 @@ TEST_F(ConditionsDesktopTest, MonthEditsRefuseOtherKeysAndEscStops) {
     EXPECT_EQ(shownAfterDigits, "42");
     EXPECT_EQ(modelAfterDigits, "42");
     EXPECT_EQ(stopMessage, Wx(t::kStopped));
+}
+
+// F12 acts once: the refusal's message, answered with Enter, does not come back, and the focus is
+// where the check puts it. Esc then stops the run after its own message.
+TEST_F(RefusedPathDesktopTest, F12OnARefusedPathShowsItsMessageOnce) {
+    OpenOnScreen();
+    user.When(
+            "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
+            [] { DesktopUser::PressKey(WXK_F12); })
+        .When(
+            "the path message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            [] { DesktopUser::PressKey(WXK_RETURN); })
+        .When(
+            "the path edit focused",
+            [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
+        .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
+        .When(
+            "the stop message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            [] { DesktopUser::PressKey(WXK_RETURN); });
+
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+    EXPECT_THAT(user.BoxesSeen(), ElementsAre(Wx(t::kBadPathText), Wx(t::kStopped)));
+}
+
+// いいえ chosen with the keyboard keeps the existing file: the question is not asked again (where
+// Enter would answer はい), and the focus goes back to the path.
+TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
+    test::WriteFileBytes(scene.reportFile, "the report of last year");
+    const auto writtenAt = std::filesystem::last_write_time(scene.reportFile);
+    OpenOnScreen();
+    user.When(
+            "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
+            [] { DesktopUser::PressKey(WXK_F12); })
+        .When(
+            "the overwrite question", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            [] { DesktopUser::PressKey(WXK_TAB); })
+        .When(
+            "いいえ focused",
+            [] {
+                WxMessageBox* box = DesktopUser::ShownMessageBox();
+                return box && wxWindow::FindFocus() == DesktopUser::ButtonOf(box, wxID_NO);
+            },
+            [] { DesktopUser::PressKey(WXK_RETURN); })
+        .When(
+            "the path edit focused",
+            [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
+        .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
+        .When(
+            "the stop message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            [] { DesktopUser::PressKey(WXK_RETURN); });
+
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+    EXPECT_THAT(user.BoxesSeen(), ElementsAre(Wx(t::kOverwrite), Wx(t::kStopped)));
+    EXPECT_EQ(test::ReadFileBytes(scene.reportFile), "the report of last year");
+    EXPECT_EQ(std::filesystem::last_write_time(scene.reportFile), writtenAt);
 }
 
 // Template 130 on the screen: every control where its dialog units put it, the template's

@@ -7,7 +7,7 @@
 
 namespace ferrolin::test {
 
-ConditionsScene::ConditionsScene() {
+ConditionsScene::ConditionsScene(const std::string& rememberedPath) {
     DriveMap::SetCurrent(DriveMap::Default());
     std::filesystem::create_directories(folder.Path() / "settings");
     std::filesystem::create_directories(folder.Path() / "out");
@@ -17,7 +17,8 @@ ConditionsScene::ConditionsScene() {
 
     host.files.folders[1] = folder.WindowsPath("settings") + "\\";
     WriteFileBytes(folder.Path() / "settings" / "FerrolinBasic.env",
-                   "USER01/1/3:4/3/1/" + reportWindowsPath + "\n");
+                   "USER01/1/3:4/3/1/" +
+                       (rememberedPath.empty() ? reportWindowsPath : rememberedPath) + "\n");
 
     std::strcpy(dlg.m_userId, "USER01");
     dlg.m_selectedNo1 = 1;

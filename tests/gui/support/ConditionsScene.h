@@ -2,7 +2,8 @@
 // The conditions dialog over the host fakes, as the run sequence fills it: user USER01 with
 // selection numbers 1 and 3, a company-law data set for 2002/04/01 to 2003/03/31, and a
 // remembered record (April to March, shareholders' equity) whose output file already exists,
-// so that Execute asks whether to overwrite it. Paths lie in a temporary folder under Z:.
+// so that Execute asks whether to overwrite it. Paths lie in a temporary folder under Z:. A scene
+// may remember another path instead (one that Execute refuses, say).
 
 #include <filesystem>
 #include <string>
@@ -14,7 +15,8 @@
 namespace ferrolin::test {
 
 struct ConditionsScene {
-    ConditionsScene();
+    // `rememberedPath`: the record's path, Windows form in code page 932; empty: the report file.
+    explicit ConditionsScene(const std::string& rememberedPath = {});
 
     TempFolder folder;
     FakeHost host;

@@ -43,6 +43,7 @@ DesktopUser& DesktopUser::When(std::string what, std::function<bool()> ready,
 // The step leaves the list before it acts: an act that opens a box runs a loop of its own, in
 // which the next steps must go on.
 void DesktopUser::Tick() {
+    NoteShownBox();
     if (m_steps.empty() || m_gaveUp) return;
     if (m_steps.front().ready()) {
         Step step = std::move(m_steps.front());
@@ -54,6 +55,28 @@ void DesktopUser::Tick() {
     if (std::chrono::steady_clock::now() - m_stepSince > kStepTime) {
         GiveUp("timed out waiting for: " + m_steps.front().what);
     }
+}
+
+DesktopUser& DesktopUser::After(std::chrono::milliseconds quiet, std::string what,
+                                std::function<void()> act) {
+    return When(
+        std::move(what),
+        [this, quiet] { return std::chrono::steady_clock::now() - m_stepSince >= quiet; },
+        std::move(act));
+}
+
+// Every box stays on the screen until a step answers it, and steps run on this same tick, so a
+// box is never missed. A box is forgotten when it is destroyed, so that one made next at the same
+// address counts as the new box it is.
+void DesktopUser::NoteShownBox() {
+    WxMessageBox* box = ShownMessageBox();
+    if (!box || box == m_boxOnScreen) return;
+    m_boxesSeen.push_back(box->Message());
+    m_boxOnScreen = box;
+    box->Bind(wxEVT_DESTROY, [this, box](wxWindowDestroyEvent& event) {
+        if (m_boxOnScreen == box) m_boxOnScreen = nullptr;
+        event.Skip();
+    });
 }
 
 void DesktopUser::GiveUp(const std::string& why) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/wx/WxMessageBox.h"
 
@@ -30,7 +31,12 @@ public:
     DesktopUser& operator=(const DesktopUser&) = delete;
 
     DesktopUser& When(std::string what, std::function<bool()> ready, std::function<void()> act);
+    // A step that waits until `quiet` has passed since the previous step acted, so that a box
+    // that would come back after the previous key has had the time to show.
+    DesktopUser& After(std::chrono::milliseconds quiet, std::string what, std::function<void()> act);
     bool AllStepsDone() const { return m_steps.empty() && !m_gaveUp; }
+    // The text of every message box that came on the screen, in order, each box once.
+    const std::vector<wxString>& BoxesSeen() const { return m_boxesSeen; }
 
     // Moves the pointer to the middle of a window, which gives its top-level window the keyboard.
     static void PointAt(wxWindow* window);
@@ -51,12 +57,15 @@ private:
     };
     class Ticker;
     void Tick();
+    void NoteShownBox();
     void GiveUp(const std::string& why);
 
     std::function<void()> m_giveUp;
     std::deque<Step> m_steps;
     std::chrono::steady_clock::time_point m_stepSince;
     std::unique_ptr<Ticker> m_ticker;
+    std::vector<wxString> m_boxesSeen;
+    WxMessageBox* m_boxOnScreen = nullptr;
     bool m_gaveUp = false;
 };
 
