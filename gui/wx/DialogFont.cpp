@@ -8,20 +8,27 @@ namespace ferrolin {
 
 namespace {
 
-// Faces close to the proportional Gothic of the templates, nearest first: the proportional IPA
-// Gothic has the same metrics model, the fixed-pitch faces come after the proportional ones.
-constexpr const char* kJapaneseFaces[] = {
-    "IPAPGothic",       "IPAGothic",    "VL PGothic",  "VL Gothic",
-    "Noto Sans CJK JP", "TakaoPGothic", "TakaoGothic",
+// The faces that stand for the templates' "ＭＳ Ｐゴシック", nearest first: the proportional IPA
+// Gothic (which the bootstrap installs) has the same metrics model; fixed-pitch faces come after
+// the proportional ones. A face is named as fontconfig lists it for the locale (its Japanese name
+// under ja_JP), so each is known by all its names. Naming the face, rather than leaving the
+// choice to the locale's default, keeps the dialog units and the drawn text in one font.
+struct Face {
+    const char* names[2];
+};
+constexpr Face kStandInFaces[] = {
+    {{"IPAPGothic", "IPA Pゴシック"}},    {{"IPAGothic", "IPAゴシック"}},
+    {{"VL PGothic", "VL Pゴシック"}},     {{"VL Gothic", "VL ゴシック"}},
+    {{"Noto Sans CJK JP", nullptr}},     {{"TakaoPGothic", "Takao Pゴシック"}},
+    {{"TakaoGothic", "Takaoゴシック"}},
 };
 
-wxString InstalledFace(const char* preferredUtf8) {
-    if (preferredUtf8 && *preferredUtf8) {
-        const wxString preferred = wxString::FromUTF8(preferredUtf8);
-        if (wxFontEnumerator::IsValidFacename(preferred)) return preferred;
-    }
-    for (const char* face : kJapaneseFaces) {
-        if (wxFontEnumerator::IsValidFacename(face)) return face;
+wxString InstalledFace() {
+    for (const Face& face : kStandInFaces) {
+        for (const char* name : face.names) {
+            if (name && wxFontEnumerator::IsValidFacename(wxString::FromUTF8(name)))
+                return wxString::FromUTF8(name);
+        }
     }
     return {};
 }
@@ -35,10 +42,10 @@ wxFont MakeFont(const wxString& face, int points) {
 }  // namespace
 
 wxFont DialogFontOf(const DialogTemplate& dialogTemplate) {
-    return MakeFont(InstalledFace(dialogTemplate.fontName.Utf8()), dialogTemplate.fontPoints);
+    return MakeFont(InstalledFace(), dialogTemplate.fontPoints);
 }
 
-wxFont JapaneseUiFont(int points) { return MakeFont(InstalledFace(nullptr), points); }
+wxFont JapaneseUiFont(int points) { return MakeFont(InstalledFace(), points); }
 
 DialogBaseUnits MeasureBaseUnits(const wxFont& font) {
     wxBitmap bitmap(8, 8);

@@ -8,8 +8,8 @@
 
 namespace ferrolin {
 
-// The template's face when it is installed, else the nearest Japanese UI font installed
-// (proportional Gothic faces first), at the template's point size.
+// The one font that stands for the templates' face whatever the locale: IPA P Gothic, else the
+// nearest Japanese UI font installed (proportional Gothic faces first), at the template's size.
 wxFont DialogFontOf(const DialogTemplate& dialogTemplate);
 // A Japanese UI font for boxes that have no template (message boxes).
 wxFont JapaneseUiFont(int points);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/control.h>
 #include <wx/fontenum.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -249,6 +250,46 @@ TEST_F(ConditionsDesktopTest, TemplateLaysOutInDialogUnits) {
             EXPECT_TRUE(
                 static_cast<wxRadioButton*>(window->ControlOf(IDC_SHAREHOLDERS))->GetValue());
             EXPECT_EQ(Shown(IDC_OUTPUT_PATH), ToWxText(scene.reportWindowsPath));
+            scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
+        });
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+}
+
+// The users' locale must not change the dialog: under C.UTF-8 and ja_JP.UTF-8 alike it is drawn
+// in the one face that stands for the template's, measures 281 x 167 units of that face, and
+// every label fits its rectangle whole (no wrapped or clipped access key, no last character lost).
+TEST_F(ConditionsDesktopTest, EveryLabelFitsTheSameDialogInEveryLocale) {
+    OpenOnScreen();
+    user.When(
+        "the dialog on the screen", [] { return true; },
+        [&] {
+            WxDialogWindow* window = Window();
+            const wxString face = window->GetFont().GetFaceName();
+            EXPECT_TRUE(face == "IPAPGothic" || face == wxString::FromUTF8("IPA Pゴシック")) << face;
+            // IPA P Gothic 9 pt at 96 dpi: 7 x 13 pixels to the base unit.
+            EXPECT_EQ(window->BaseUnits().cx, 7);
+            EXPECT_EQ(window->BaseUnits().cy, 13);
+            EXPECT_EQ(window->GetClientSize(), wxSize(492, 271));
+            for (const auto& state : scene.dlg.GetControls()) {
+                const ControlKind kind = state->kind;
+                if (kind == ControlKind::Edit) continue;
+                wxWindow* control = window->ControlOf(*state);
+                ASSERT_NE(control, nullptr);
+                EXPECT_EQ(control->GetFont().GetFaceName(), face) << state->id;
+                // What GTK adds beside the text: a button's padding and frame, a radio button's
+                // indicator, a group box's frame.
+                const int beside = kind == ControlKind::PushButton        ? 8
+                                   : kind == ControlKind::AutoRadioButton ? 24
+                                   : kind == ControlKind::GroupBox        ? 16
+                                                                          : 0;
+                const wxString label = wxControl::RemoveMnemonics(control->GetLabel());
+                const wxSize text = control->GetTextExtent(label);
+                const wxSize box = control->GetSize();
+                EXPECT_LE(text.x + beside, box.x)
+                    << state->id << " " << label << " in " << box.x;
+                EXPECT_LE(text.y, box.y) << state->id;
+            }
             scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
         });
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);

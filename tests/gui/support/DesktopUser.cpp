@@ -43,8 +43,13 @@ DesktopUser& DesktopUser::When(std::string what, std::function<bool()> ready,
 // The step leaves the list before it acts: an act that opens a box runs a loop of its own, in
 // which the next steps must go on.
 void DesktopUser::Tick() {
-    NoteShownBox();
-    if (m_steps.empty() || m_gaveUp) return;
+    const bool newBox = NoteShownBox();
+    if (m_gaveUp) return;
+    // A box that comes after the last step would wait for ever.
+    if (m_steps.empty()) {
+        if (newBox) GiveUp("a message box that no step answers: " + m_boxesSeen.back().utf8_string());
+        return;
+    }
     if (m_steps.front().ready()) {
         Step step = std::move(m_steps.front());
         m_steps.pop_front();
@@ -68,15 +73,16 @@ DesktopUser& DesktopUser::After(std::chrono::milliseconds quiet, std::string wha
 // Every box stays on the screen until a step answers it, and steps run on this same tick, so a
 // box is never missed. A box is forgotten when it is destroyed, so that one made next at the same
 // address counts as the new box it is.
-void DesktopUser::NoteShownBox() {
+bool DesktopUser::NoteShownBox() {
     WxMessageBox* box = ShownMessageBox();
-    if (!box || box == m_boxOnScreen) return;
+    if (!box || box == m_boxOnScreen) return false;
     m_boxesSeen.push_back(box->Message());
     m_boxOnScreen = box;
     box->Bind(wxEVT_DESTROY, [this, box](wxWindowDestroyEvent& event) {
         if (m_boxOnScreen == box) m_boxOnScreen = nullptr;
         event.Skip();
     });
+    return true;
 }
 
 void DesktopUser::GiveUp(const std::string& why) {

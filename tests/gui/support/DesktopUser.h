@@ -57,7 +57,7 @@ private:
     };
     class Ticker;
     void Tick();
-    void NoteShownBox();
+    bool NoteShownBox();  // true for a box not on the screen before
     void GiveUp(const std::string& why);
 
     std::function<void()> m_giveUp;
