@@ -22,6 +22,16 @@ namespace ferrolin {
 
 namespace {
 
+// The display the desktop was to start on, for the line that says it could not; empty when none
+// is configured (FERROLIN_UI=wx alone).
+std::string ConfiguredDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return {};
+}
+
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
     app.m_lpCmdLine = commandLine;
@@ -79,6 +89,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
             RunWithWxBackend(argc, argv, [&] { return RunLinkApp(edition, commandLine); });
         if (result) {
             status = *result;
+        } else if (const std::string display = ConfiguredDisplay(); !display.empty()) {
+            std::fprintf(stderr, main_text::kDesktopFailed, edition.programName, display.c_str());
         } else {
             std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
         }

@@ -14,6 +14,10 @@ inline constexpr const char* kUsage =
 inline constexpr const char* kVersion = "%s 20.00.00\n";
 inline constexpr const char* kNoDisplay =
     "%s: 表示先がありません。FERROLIN_UI=script:FILE で操作スクリプトを指定してください。\n";
+// A display is set, but the desktop toolkit could not start on it (no server there, refused).
+inline constexpr const char* kDesktopFailed =
+    "%s: 表示先 %s でデスクトップ表示を開始できません。FERROLIN_UI=script:FILE "
+    "で操作スクリプトを指定することもできます。\n";
 inline constexpr const char* kUnknownBackend =
     "%s: FERROLIN_UI の値が不正です (wx または script:FILE)。\n";
 inline constexpr const char* kNoWx =

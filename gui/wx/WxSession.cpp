@@ -3,7 +3,10 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/translation.h>
+#include <wx/uilocale.h>
 
+#include <clocale>
 #include <cstdlib>
 
 namespace ferrolin {
@@ -26,6 +29,18 @@ void PrepareEnvironment() {
     setenv("NO_AT_BRIDGE", "1", 0);
 }
 
+// The toolkit's own texts (the file chooser's labels and buttons) speak the user's language, as
+// the desktop around it does: GTK's catalogs follow the C library's locale, wx's stock labels its
+// translations. The product's own texts are fixed Japanese whatever the locale. Numbers keep the C
+// locale's form, so that nothing the program formats depends on where it runs.
+void UseTheUsersLanguage() {
+    wxUILocale::UseDefault();
+    std::setlocale(LC_NUMERIC, "C");
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->AddStdCatalog();
+}
+
 }  // namespace
 
 WxSession::WxSession(const char* programName) {
@@ -39,6 +54,7 @@ WxSession::WxSession(const char* programName) {
     // wx's own messages go to standard error, never into a box the user did not ask for.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->SetExitOnFrameDelete(false);
+    UseTheUsersLanguage();
 }
 
 WxSession::~WxSession() {

@@ -29,7 +29,8 @@ wxString Wx(const FixedText& text) { return wxString::FromUTF8(text.Utf8()); }
 
 class ConditionsDesktopTest : public ::testing::Test {
 protected:
-    explicit ConditionsDesktopTest(const std::string& rememberedPath = {}) : scene(rememberedPath) {}
+    explicit ConditionsDesktopTest(const std::string& rememberedPath = {})
+        : scene(rememberedPath) {}
 
     WxDialogWindow* Window() const { return backend.WindowOf(scene.dlg); }
     wxWindow* Control(int id) const { return Window() ? Window()->ControlOf(id) : nullptr; }
@@ -85,9 +86,9 @@ TEST_F(ConditionsDesktopTest, TypedMonthsEnterAndF12EndInExecuteAfterTheOverwrit
             "browse focused", [&] { return HasFocus(IDC_BROWSE); },
             [] { DesktopUser::PressKey(WXK_F12); })
         .When(
-            "the overwrite question", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [&] {
-                WxMessageBox* box = DesktopUser::ShownMessageBox();
+                WxMessageBox* box = user.ReadyBox();
                 question = DesktopUser::MessageOf(box);
                 yesLabel = DesktopUser::ButtonOf(box, wxID_YES)->GetLabel();
                 noLabel = DesktopUser::ButtonOf(box, wxID_NO)->GetLabel();
@@ -142,9 +143,9 @@ TEST_F(ConditionsDesktopTest, MonthEditsRefuseOtherKeysAndEscStops) {
                 DesktopUser::PressKey(WXK_ESCAPE);
             })
         .When(
-            "the stop message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the stop message", [&] { return user.ReadyBox() != nullptr; },
             [&] {
-                WxMessageBox* box = DesktopUser::ShownMessageBox();
+                WxMessageBox* box = user.ReadyBox();
                 stopMessage = DesktopUser::MessageOf(box);
                 EXPECT_EQ(DesktopUser::ButtonOf(box, wxID_NO), nullptr);
                 DesktopUser::Click(DesktopUser::ButtonOf(box, wxID_OK));
@@ -167,14 +168,14 @@ TEST_F(RefusedPathDesktopTest, F12OnARefusedPathShowsItsMessageOnce) {
             "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
             [] { DesktopUser::PressKey(WXK_F12); })
         .When(
-            "the path message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the path message", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_RETURN); })
         .When(
             "the path edit focused",
             [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
         .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
         .When(
-            "the stop message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the stop message", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_RETURN); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
@@ -192,12 +193,12 @@ TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
             "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
             [] { DesktopUser::PressKey(WXK_F12); })
         .When(
-            "the overwrite question", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_TAB); })
         .When(
             "いいえ focused",
-            [] {
-                WxMessageBox* box = DesktopUser::ShownMessageBox();
+            [&] {
+                WxMessageBox* box = user.ReadyBox();
                 return box && wxWindow::FindFocus() == DesktopUser::ButtonOf(box, wxID_NO);
             },
             [] { DesktopUser::PressKey(WXK_RETURN); })
@@ -206,7 +207,7 @@ TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
             [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
         .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
         .When(
-            "the stop message", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the stop message", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_RETURN); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
@@ -266,7 +267,8 @@ TEST_F(ConditionsDesktopTest, EveryLabelFitsTheSameDialogInEveryLocale) {
         [&] {
             WxDialogWindow* window = Window();
             const wxString face = window->GetFont().GetFaceName();
-            EXPECT_TRUE(face == "IPAPGothic" || face == wxString::FromUTF8("IPA Pゴシック")) << face;
+            EXPECT_TRUE(face == "IPAPGothic" || face == wxString::FromUTF8("IPA Pゴシック"))
+                << face;
             // IPA P Gothic 9 pt at 96 dpi: 7 x 13 pixels to the base unit.
             EXPECT_EQ(window->BaseUnits().cx, 7);
             EXPECT_EQ(window->BaseUnits().cy, 13);
@@ -286,8 +288,7 @@ TEST_F(ConditionsDesktopTest, EveryLabelFitsTheSameDialogInEveryLocale) {
                 const wxString label = wxControl::RemoveMnemonics(control->GetLabel());
                 const wxSize text = control->GetTextExtent(label);
                 const wxSize box = control->GetSize();
-                EXPECT_LE(text.x + beside, box.x)
-                    << state->id << " " << label << " in " << box.x;
+                EXPECT_LE(text.x + beside, box.x) << state->id << " " << label << " in " << box.x;
                 EXPECT_LE(text.y, box.y) << state->id;
             }
             scene.dlg.EndDialog(IDC_CANCEL_BUTTON);

@@ -82,9 +82,9 @@ bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
                 DesktopUser::PressKey(WXK_F12);
             })
         .When(
-            "the overwrite question", [] { return DesktopUser::ShownMessageBox() != nullptr; },
+            "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [&] {
-                WxMessageBox* box = DesktopUser::ShownMessageBox();
+                WxMessageBox* box = user.ReadyBox();
                 saved &= Capture(box, folder + "/overwrite-question.png");
                 DesktopUser::Click(DesktopUser::ButtonOf(box, wxID_NO));
             })

@@ -10,7 +10,9 @@ namespace ferrolin::test {
 
 namespace {
 constexpr auto kStepTime = std::chrono::seconds(15);
-}
+// Long enough for the window manager to place and focus a new box.
+constexpr auto kSettleTime = std::chrono::milliseconds(200);
+}  // namespace
 
 class DesktopUser::Ticker : public wxTimer {
 public:
@@ -45,9 +47,14 @@ DesktopUser& DesktopUser::When(std::string what, std::function<bool()> ready,
 void DesktopUser::Tick() {
     const bool newBox = NoteShownBox();
     if (m_gaveUp) return;
-    // A box that comes after the last step would wait for ever.
+    // A box that comes after the last step, or that the last step's answer missed, would wait for
+    // ever.
     if (m_steps.empty()) {
-        if (newBox) GiveUp("a message box that no step answers: " + m_boxesSeen.back().utf8_string());
+        if (newBox) {
+            GiveUp("a message box that no step answers: " + m_boxesSeen.back().utf8_string());
+        } else if (m_boxOnScreen && std::chrono::steady_clock::now() - m_stepSince > kStepTime) {
+            GiveUp("a message box left unanswered: " + m_boxesSeen.back().utf8_string());
+        }
         return;
     }
     if (m_steps.front().ready()) {
@@ -78,6 +85,7 @@ bool DesktopUser::NoteShownBox() {
     if (!box || box == m_boxOnScreen) return false;
     m_boxesSeen.push_back(box->Message());
     m_boxOnScreen = box;
+    m_boxSince = std::chrono::steady_clock::now();
     box->Bind(wxEVT_DESTROY, [this, box](wxWindowDestroyEvent& event) {
         if (m_boxOnScreen == box) m_boxOnScreen = nullptr;
         event.Skip();
@@ -108,6 +116,14 @@ void DesktopUser::TypeText(const char* ascii) { wxUIActionSimulator().Text(ascii
 
 void DesktopUser::PressKey(int wxKey, int modifiers) {
     wxUIActionSimulator().Char(wxKey, modifiers);
+}
+
+WxMessageBox* DesktopUser::ReadyBox() const {
+    WxMessageBox* box = ShownMessageBox();
+    if (!box || box != m_boxOnScreen || std::chrono::steady_clock::now() - m_boxSince < kSettleTime)
+        return nullptr;
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && wxGetTopLevelParent(focus) == box ? box : nullptr;
 }
 
 WxMessageBox* DesktopUser::ShownMessageBox() {

@@ -33,7 +33,8 @@ public:
     DesktopUser& When(std::string what, std::function<bool()> ready, std::function<void()> act);
     // A step that waits until `quiet` has passed since the previous step acted, so that a box
     // that would come back after the previous key has had the time to show.
-    DesktopUser& After(std::chrono::milliseconds quiet, std::string what, std::function<void()> act);
+    DesktopUser& After(std::chrono::milliseconds quiet, std::string what,
+                       std::function<void()> act);
     bool AllStepsDone() const { return m_steps.empty() && !m_gaveUp; }
     // The text of every message box that came on the screen, in order, each box once.
     const std::vector<wxString>& BoxesSeen() const { return m_boxesSeen; }
@@ -46,6 +47,9 @@ public:
 
     // The message box on the screen now, or null; its text and button labels as shown.
     static WxMessageBox* ShownMessageBox();
+    // The box on the screen once it can be answered: placed by the window manager (on the screen
+    // for a moment) and holding the keyboard. Keys or clicks sent earlier could miss it.
+    WxMessageBox* ReadyBox() const;
     static wxString MessageOf(WxMessageBox* box);
     static wxWindow* ButtonOf(WxMessageBox* box, int wxId);
 
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<Ticker> m_ticker;
     std::vector<wxString> m_boxesSeen;
     WxMessageBox* m_boxOnScreen = nullptr;
+    std::chrono::steady_clock::time_point m_boxSince;
     bool m_gaveUp = false;
 };
 
