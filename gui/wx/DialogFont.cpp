@@ -17,9 +17,9 @@ struct Face {
     const char* names[2];
 };
 constexpr Face kStandInFaces[] = {
-    {{"IPAPGothic", "IPA Pゴシック"}},    {{"IPAGothic", "IPAゴシック"}},
-    {{"VL PGothic", "VL Pゴシック"}},     {{"VL Gothic", "VL ゴシック"}},
-    {{"Noto Sans CJK JP", nullptr}},     {{"TakaoPGothic", "Takao Pゴシック"}},
+    {{"IPAPGothic", "IPA Pゴシック"}},  {{"IPAGothic", "IPAゴシック"}},
+    {{"VL PGothic", "VL Pゴシック"}},   {{"VL Gothic", "VL ゴシック"}},
+    {{"Noto Sans CJK JP", nullptr}},    {{"TakaoPGothic", "Takao Pゴシック"}},
     {{"TakaoGothic", "Takaoゴシック"}},
 };
 
