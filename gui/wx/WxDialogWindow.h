@@ -68,7 +68,8 @@ private:
     std::vector<Control> m_controls;
     std::vector<std::pair<const WindowState*, unsigned>> m_deferred;  // state, changes as bits
     bool m_raiseDeferred = false;
-    bool m_settled = false;  // shown with the model's focus in place: later focus moves are the user's
+    // Shown with the model's focus in place: later focus moves are the user's.
+    bool m_settled = false;
 };
 
 }  // namespace ferrolin
