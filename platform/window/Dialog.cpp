@@ -343,9 +343,8 @@ CDialog::GroupOf(const WindowState& control) const {
 
 const WindowState* CDialog::FirstRadioOfGroup(const WindowState& control) const {
     const auto [begin, end] = GroupOf(control);
-    const auto first = std::find_if(begin, end, [](const auto& c) {
-        return c->kind == ControlKind::AutoRadioButton;
-    });
+    const auto first = std::find_if(
+        begin, end, [](const auto& c) { return c->kind == ControlKind::AutoRadioButton; });
     return first == end ? nullptr : first->get();
 }
 
