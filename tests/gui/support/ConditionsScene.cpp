@@ -16,9 +16,9 @@ ConditionsScene::ConditionsScene(const std::string& rememberedPath) {
     reportWindowsPath = folder.WindowsPath("out/report.xml");
 
     host.files.folders[1] = folder.WindowsPath("settings") + "\\";
-    WriteFileBytes(folder.Path() / "settings" / "FerrolinBasic.env",
-                   "USER01/1/3:4/3/1/" +
-                       (rememberedPath.empty() ? reportWindowsPath : rememberedPath) + "\n");
+    WriteFileBytes(
+        folder.Path() / "settings" / "FerrolinBasic.env",
+        "USER01/1/3:4/3/1/" + (rememberedPath.empty() ? reportWindowsPath : rememberedPath) + "\n");
 
     std::strcpy(dlg.m_userId, "USER01");
     dlg.m_selectedNo1 = 1;
