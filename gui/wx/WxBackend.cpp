@@ -136,15 +136,17 @@ void WxBackend::Repaint(const WindowState& window) {
 }
 
 void WxBackend::PaintFrame() {
-    PaintAll();
+    PaintWindows(true);
     ++m_framesPainted;
     YieldForDisplay(m_yieldLoop);
     m_lastFrame = std::chrono::steady_clock::now();
 }
 
-void WxBackend::PaintAll() {
+void WxBackend::PaintAll() { PaintWindows(false); }
+
+void WxBackend::PaintWindows(bool sweep) {
     for (auto& [dialog, window] : m_windows) {
-        if (window->HasDeferred()) window->Paint();
+        if (window->HasDeferred()) window->Paint(sweep);
     }
 }
 

@@ -8,8 +8,11 @@
 // screen can show (six bar steps, bring-to-top requests and repaints per account). The model
 // keeps every call; this back end records the latest state of a modeless dialog and paints it at
 // most once per display frame, yielding to wx for paint and size events only, so the user's
-// input stays queued. The last state is always painted before a message box, a file dialog, a
-// modal dialog or the end of the dialog.
+// input stays queued. The pulse bar, swept once and left empty by every account, would be caught
+// at the same place by every frame: while it keeps starting over, each frame shows it one step
+// further than the frame before, so the dialog visibly moves at the frame rate however many
+// accounts there are. The model's exact last state is always painted before a message box, a
+// file dialog, a modal dialog or the end of the dialog.
 //
 // Needs a started wx (see WxSession); constructing one installs it, destroying it puts the
 // previous back end back.
@@ -58,6 +61,7 @@ private:
     WxDialogWindow* WindowOfHandle(HWND window) const;
     WxDialogWindow* WindowOfState(const WindowState& window) const;
     void PaintFrame();
+    void PaintWindows(bool sweep);
 
     IWindowBackend* m_previous;
     std::map<const CDialog*, WxDialogWindow*> m_windows;

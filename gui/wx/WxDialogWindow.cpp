@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "gui/wx/DialogFont.h"
 #include "gui/wx/VirtualKeys.h"
@@ -162,6 +163,10 @@ const WxDialogWindow::Control* WxDialogWindow::Find(const WindowState& state) co
     return nullptr;
 }
 
+WxDialogWindow::Control* WxDialogWindow::Find(const WindowState& state) {
+    return const_cast<Control*>(std::as_const(*this).Find(state));
+}
+
 const WxDialogWindow::Control* WxDialogWindow::Find(const wxObject* window) const {
     for (const Control& control : m_controls) {
         if (control.window == window) return &control;
@@ -268,14 +273,28 @@ void WxDialogWindow::ShowFocus(const Control& control) {
     ShowSelection(control);
 }
 
+namespace {
+
+int GaugeRangeOf(const WindowState& bar) {
+    return std::max(std::abs(bar.rangeHigh - bar.rangeLow), 1);
+}
+
+}  // namespace
+
 void WxDialogWindow::ShowProgress(const Control& control) {
     const WindowState& s = *control.state;
     auto* gauge = static_cast<wxGauge*>(control.window);
-    const int low = std::min(s.rangeLow, s.rangeHigh);
-    const int range = std::max(std::abs(s.rangeHigh - s.rangeLow), 1);
-    const int value = std::clamp(s.pos - low, 0, range);
+    const int range = GaugeRangeOf(s);
+    const int value = std::clamp(s.pos - std::min(s.rangeLow, s.rangeHigh), 0, range);
     if (gauge->GetRange() != range) gauge->SetRange(range);
     if (gauge->GetValue() != value) gauge->SetValue(value);
+}
+
+void WxDialogWindow::ShowNextSweepStep(const Control& control) {
+    auto* gauge = static_cast<wxGauge*>(control.window);
+    const int range = GaugeRangeOf(*control.state);
+    if (gauge->GetRange() != range) gauge->SetRange(range);
+    gauge->SetValue((std::clamp(gauge->GetValue(), 0, range) + 1) % (range + 1));
 }
 
 void WxDialogWindow::Defer(const WindowState& window, WindowChange change) {
@@ -283,6 +302,12 @@ void WxDialogWindow::Defer(const WindowState& window, WindowChange change) {
     if (window.isDialog && change == WindowChange::ZOrder) {
         m_raiseDeferred = true;
         return;
+    }
+    if (change == WindowChange::Progress) {
+        if (Control* bar = Find(window)) {
+            if (window.pos < bar->modelPos) bar->startedOver = true;
+            bar->modelPos = window.pos;
+        }
     }
     for (auto& [state, changes] : m_deferred) {
         if (state == &window) {
@@ -293,13 +318,19 @@ void WxDialogWindow::Defer(const WindowState& window, WindowChange change) {
     m_deferred.emplace_back(&window, Bit(change));
 }
 
-void WxDialogWindow::Paint() {
+void WxDialogWindow::Paint(bool sweep) {
     if (!m_model) return;
     const auto deferred = std::exchange(m_deferred, {});
     for (const auto& [state, changes] : deferred) {
-        for (WindowChange change : {WindowChange::Text, WindowChange::Progress}) {
-            if (changes & Bit(change)) Reflect(*state, change);
+        if (changes & Bit(WindowChange::Text)) Reflect(*state, WindowChange::Text);
+        if (!(changes & Bit(WindowChange::Progress))) continue;
+        Control* bar = Find(*state);
+        if (sweep && bar && bar->startedOver) {
+            ShowNextSweepStep(*bar);
+        } else {
+            Reflect(*state, WindowChange::Progress);
         }
+        if (bar) bar->startedOver = false;
     }
     if (std::exchange(m_raiseDeferred, false) && IsShown()) Raise();
 }

@@ -28,8 +28,12 @@ public:
     bool HasDeferred() const { return !m_deferred.empty() || m_raiseDeferred; }
     // Shows every recorded change and brings the window to the top when that was asked for. GTK
     // paints it in its next frame, which the back end's yield runs (a forced wxWindow::Update
-    // here would make GTK 3 drop the window's later frames).
-    void Paint();
+    // here would make GTK 3 drop the window's later frames). With `sweep`, a bar that started
+    // over since the last paint (the pulse bar, which every account sweeps once and leaves empty)
+    // is shown one step further than before, cycling through its positions, rather than at its
+    // latest position, which the frames would all catch at the same place; without, every bar
+    // shows the model's position exactly.
+    void Paint(bool sweep = false);
 
     // Runs the dialog modally until the model ends it.
     void RunModalLoop();
@@ -44,15 +48,19 @@ private:
     struct Control {
         const WindowState* state;
         wxWindow* window;
+        int modelPos = 0;          // progress bars: the model's position at the last change
+        bool startedOver = false;  // progress bars: went back since the last paint
     };
     void MakeControl(const WindowState& state);
     void ShowInitialState(const Control& control);
     const Control* Find(const WindowState& state) const;
+    Control* Find(const WindowState& state);
     const Control* Find(const wxObject* window) const;
     void ShowControlText(const Control& control);
     void ShowSelection(const Control& control);
     void ShowFocus(const Control& control);
     void ShowProgress(const Control& control);
+    void ShowNextSweepStep(const Control& control);
     void ApplyModelFocus();
     void AfterUserAction();
     bool RefusesTyping(const wxKeyEvent& event) const;
