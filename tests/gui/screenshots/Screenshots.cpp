@@ -1,22 +1,20 @@
 // Saves PNG pictures of the desktop's dialogs for the documentation: the conditions dialog with
 // its remembered record, the overwrite question, and the progress dialog in the middle of a run.
-// Runs on a virtual X server (scripts/screenshots). Xvfb runs no window manager, so the title
-// bar that one would draw is painted here from the window's caption.
+// Runs on a virtual desktop with a window manager, in the users' locale (scripts/screenshots).
 //
 // Usage: ferrolin_screenshots FOLDER
 
-#include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "ConditionsScene.h"
 #include "DesktopUser.h"
-#include "ScreenPixels.h"
-#include "gui/wx/DialogFont.h"
 #include "gui/wx/WxBackend.h"
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxSession.h"
@@ -26,8 +24,6 @@ namespace ferrolin {
 namespace {
 
 using test::DesktopUser;
-
-constexpr int kTitleBar = 22;
 
 void LetTheScreenSettle() {
     for (int i = 0; i < 10; ++i) {
@@ -40,28 +36,15 @@ void LetTheScreenSettle() {
     }
 }
 
-// Xvfb runs no window manager: the title bar one would draw is painted over the screen's pixels.
+// The window as the desktop shows it, with the window manager's frame and title bar: found on the
+// X server by its title, then taken with its frame by ImageMagick's import.
 bool Capture(wxTopLevelWindow* window, const wxString& file) {
     LetTheScreenSettle();
-    const wxRect rect = window->GetScreenRect();
-    const wxImage screen = test::ScreenPixels(rect);
-    if (!screen.IsOk()) {
-        std::fprintf(stderr, "could not read the screen for %s\n", file.utf8_str().data());
-        return false;
-    }
-    wxBitmap shot(rect.width, rect.height + kTitleBar);
-    {
-        wxMemoryDC dc(shot);
-        dc.SetBrush(wxBrush(wxColour(0x2f, 0x57, 0x9a)));
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.DrawRectangle(0, 0, rect.width, kTitleBar);
-        dc.SetFont(JapaneseUiFont(9).Bold());
-        dc.SetTextForeground(*wxWHITE);
-        const wxSize text = dc.GetTextExtent(window->GetTitle());
-        dc.DrawText(window->GetTitle(), 6, (kTitleBar - text.y) / 2);
-        dc.DrawBitmap(wxBitmap(screen), 0, kTitleBar);
-    }
-    const bool saved = shot.SaveFile(file, wxBITMAP_TYPE_PNG);
+    const wxString command = wxString::Format(
+        "id=$(xdotool search --onlyvisible --name '^%s$' 2>/dev/null | head -n1) && "
+        "[ -n \"$id\" ] && import -frame -window \"$id\" '%s' 2>/dev/null",
+        window->GetTitle(), file);
+    const bool saved = std::system(command.utf8_str()) == 0;
     std::printf("%s %s\n", saved ? "wrote" : "could not write", file.utf8_str().data());
     return saved;
 }
@@ -125,7 +108,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: no display\n", argv[0]);
         return 2;
     }
-    wxImage::AddHandler(new wxPNGHandler);
     const wxString folder = wxString::FromUTF8(argv[1]);
     ferrolin::WxBackend backend;
     bool saved = ferrolin::ConditionsPictures(backend, folder);
