@@ -27,6 +27,9 @@ namespace t = ui_texts;
 
 wxString Wx(const FixedText& text) { return wxString::FromUTF8(text.Utf8()); }
 
+// Long enough for a box that a key would bring back to be on the screen.
+constexpr std::chrono::milliseconds kQuiet{600};
+
 class ConditionsDesktopTest : public ::testing::Test {
 protected:
     explicit ConditionsDesktopTest(const std::string& rememberedPath = {})
@@ -50,6 +53,25 @@ protected:
             [this] { DesktopUser::PointAt(Window()); });
     }
 
+    // F12 once the dialog is on the screen with the start month focused.
+    DesktopUser& PressF12() {
+        OpenOnScreen();
+        return user.When(
+            "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
+            [] { DesktopUser::PressKey(WXK_F12); });
+    }
+    // The dialog back with the focus on the path and no box coming back for a while; then Esc and
+    // its stop message answered with Enter.
+    void BackOnThePathThenStop() {
+        user.When(
+                "the path edit focused",
+                [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
+            .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
+            .When(
+                "the stop message", [&] { return user.ReadyBox() != nullptr; },
+                [] { DesktopUser::PressKey(WXK_RETURN); });
+    }
+
     test::ConditionsScene scene;
     WxBackend backend;
     DesktopUser user{[this] { scene.dlg.EndDialog(-1); }};
@@ -60,9 +82,6 @@ class RefusedPathDesktopTest : public ConditionsDesktopTest {
 protected:
     RefusedPathDesktopTest() : ConditionsDesktopTest("C:\\out\\*.xml") {}
 };
-
-// Long enough for a box that a key would bring back to be on the screen.
-constexpr std::chrono::milliseconds kQuiet{600};
 
 TEST_F(ConditionsDesktopTest, TypedMonthsEnterAndF12EndInExecuteAfterTheOverwriteQuestion) {
     wxString question, yesLabel, noLabel;
@@ -163,20 +182,10 @@ TEST_F(ConditionsDesktopTest, MonthEditsRefuseOtherKeysAndEscStops) {
 // F12 acts once: the refusal's message, answered with Enter, does not come back, and the focus is
 // where the check puts it. Esc then stops the run after its own message.
 TEST_F(RefusedPathDesktopTest, F12OnARefusedPathShowsItsMessageOnce) {
-    OpenOnScreen();
-    user.When(
-            "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
-            [] { DesktopUser::PressKey(WXK_F12); })
-        .When(
-            "the path message", [&] { return user.ReadyBox() != nullptr; },
-            [] { DesktopUser::PressKey(WXK_RETURN); })
-        .When(
-            "the path edit focused",
-            [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
-        .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
-        .When(
-            "the stop message", [&] { return user.ReadyBox() != nullptr; },
-            [] { DesktopUser::PressKey(WXK_RETURN); });
+    PressF12().When(
+        "the path message", [&] { return user.ReadyBox() != nullptr; },
+        [] { DesktopUser::PressKey(WXK_RETURN); });
+    BackOnThePathThenStop();
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
@@ -188,10 +197,7 @@ TEST_F(RefusedPathDesktopTest, F12OnARefusedPathShowsItsMessageOnce) {
 TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
     test::WriteFileBytes(scene.reportFile, "the report of last year");
     const auto writtenAt = std::filesystem::last_write_time(scene.reportFile);
-    OpenOnScreen();
-    user.When(
-            "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
-            [] { DesktopUser::PressKey(WXK_F12); })
+    PressF12()
         .When(
             "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_TAB); })
@@ -201,14 +207,8 @@ TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
                 WxMessageBox* box = user.ReadyBox();
                 return box && wxWindow::FindFocus() == DesktopUser::ButtonOf(box, wxID_NO);
             },
-            [] { DesktopUser::PressKey(WXK_RETURN); })
-        .When(
-            "the path edit focused",
-            [&] { return !DesktopUser::ShownMessageBox() && HasFocus(IDC_OUTPUT_PATH); }, [] {})
-        .After(kQuiet, "a moment later", [] { DesktopUser::PressKey(WXK_ESCAPE); })
-        .When(
-            "the stop message", [&] { return user.ReadyBox() != nullptr; },
             [] { DesktopUser::PressKey(WXK_RETURN); });
+    BackOnThePathThenStop();
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
