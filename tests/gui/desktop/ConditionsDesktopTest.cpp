@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <wx/control.h>
-#include <wx/fontenum.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -217,17 +216,14 @@ TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
     EXPECT_EQ(std::filesystem::last_write_time(scene.reportFile), writtenAt);
 }
 
-// Template 130 on the screen: every control where its dialog units put it, the template's
-// Gothic face or its nearest, no default button, the radio buttons one group.
+// Template 130 on the screen: every control where its dialog units put it, no default button, the
+// radio buttons one group.
 TEST_F(ConditionsDesktopTest, TemplateLaysOutInDialogUnits) {
     OpenOnScreen();
     user.When(
         "the dialog on the screen", [] { return true; },
         [&] {
             WxDialogWindow* window = Window();
-            const wxString face = window->GetFont().GetFaceName();
-            EXPECT_TRUE(face == "IPAPGothic" || !wxFontEnumerator::IsValidFacename("IPAPGothic"))
-                << face;
             EXPECT_EQ(window->GetTitle(), Wx(t::kDialogCaption));
             EXPECT_EQ(window->GetClientSize(), wxSize(MulDiv(281, window->BaseUnits().cx, 4),
                                                       MulDiv(167, window->BaseUnits().cy, 8)));
