@@ -75,8 +75,4 @@ std::optional<int> VirtualKeyOf(int wxKeyCode) {
     return std::nullopt;
 }
 
-bool IsDialogManagerKey(int virtualKey) {
-    return virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE;
-}
-
 }  // namespace ferrolin

@@ -41,14 +41,8 @@ TEST(VirtualKeysTest, KeysTheDialogsLookAtHaveTheirFrameworkCodes) {
     for (const auto& c : cases) EXPECT_EQ(VirtualKeyOf(c.wxKey), c.virtualKey) << c.wxKey;
 }
 
-TEST(VirtualKeysTest, OnlyTabEnterAndEscBelongToTheDialogManager) {
-    for (int key : {VK_TAB, VK_RETURN, VK_ESCAPE}) EXPECT_TRUE(IsDialogManagerKey(key)) << key;
-    for (int key : {VK_F12, VK_F4, int{'5'}, 0x25, 0x08})
-        EXPECT_FALSE(IsDialogManagerKey(key)) << key;
-}
-
 TEST(DialogUnitsTest, MapsAsTheFrameworkDoes) {
-    // IPA P Gothic at 9 points on a 96 dpi screen measures 6 x 12 pixels.
+    // An alphabet 311 pixels wide in a font 12 pixels high: 6 x 12 pixels to the base unit.
     const DialogBaseUnits base = BaseUnitsFromAlphabet(311, 12);
     EXPECT_EQ(base.cx, 6);
     EXPECT_EQ(base.cy, 12);
