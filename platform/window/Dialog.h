@@ -95,7 +95,7 @@ public:
     bool IsModal() const { return m_modal; }
 
     // The user's actions, as the back ends deliver them.
-    // TRUE when the key was handled here (PreTranslateMessage or the dialog manager's Enter, Esc,
+    // True when the key was handled here (PreTranslateMessage or the dialog manager's Enter, Esc,
     // Tab, Alt+F4): it is done with, and no control may act on it afterwards.
     bool UserKeyDown(int virtualKey, bool shift, bool ctrl, bool alt);
     // Replaces an edit's text as typing would (see TypedText). `caret`: where the user's caret
