@@ -10,25 +10,23 @@ namespace {
 
 // The faces that stand for the templates' "ＭＳ Ｐゴシック", nearest first: the proportional IPA
 // Gothic (which the bootstrap installs) has the same metrics model; fixed-pitch faces come after
-// the proportional ones. A face is named as fontconfig lists it for the locale (its Japanese name
-// under ja_JP), so each is known by all its names. Naming the face, rather than leaving the
-// choice to the locale's default, keeps the dialog units and the drawn text in one font.
-struct Face {
-    const char* names[2];
-};
-constexpr Face kStandInFaces[] = {
-    {{"IPAPGothic", "IPA Pゴシック"}},  {{"IPAGothic", "IPAゴシック"}},
-    {{"VL PGothic", "VL Pゴシック"}},   {{"VL Gothic", "VL ゴシック"}},
-    {{"Noto Sans CJK JP", nullptr}},    {{"TakaoPGothic", "Takao Pゴシック"}},
-    {{"TakaoGothic", "Takaoゴシック"}},
+// the proportional ones. fontconfig lists a face under the name of the locale (its Japanese name
+// under ja_JP), so each face is here under all its names. Naming the face, rather than leaving
+// the choice to the locale's default, keeps the dialog units and the drawn text in one font.
+constexpr const char* kStandInFaces[] = {
+    "IPAPGothic",       "IPA Pゴシック",    // proportional
+    "IPAGothic",        "IPAゴシック",      // fixed pitch
+    "VL PGothic",       "VL Pゴシック",     // proportional
+    "VL Gothic",        "VL ゴシック",      // fixed pitch
+    "Noto Sans CJK JP",                     // proportional
+    "TakaoPGothic",     "Takao Pゴシック",  // proportional
+    "TakaoGothic",      "Takaoゴシック",    // fixed pitch
 };
 
 wxString InstalledFace() {
-    for (const Face& face : kStandInFaces) {
-        for (const char* name : face.names) {
-            if (name && wxFontEnumerator::IsValidFacename(wxString::FromUTF8(name)))
-                return wxString::FromUTF8(name);
-        }
+    for (const char* name : kStandInFaces) {
+        const wxString face = wxString::FromUTF8(name);
+        if (wxFontEnumerator::IsValidFacename(face)) return face;
     }
     return {};
 }

@@ -273,28 +273,25 @@ void WxDialogWindow::ShowFocus(const Control& control) {
     ShowSelection(control);
 }
 
-namespace {
-
-int GaugeRangeOf(const WindowState& bar) {
-    return std::max(std::abs(bar.rangeHigh - bar.rangeLow), 1);
-}
-
-}  // namespace
-
 void WxDialogWindow::ShowProgress(const Control& control) {
     const WindowState& s = *control.state;
-    auto* gauge = static_cast<wxGauge*>(control.window);
-    const int range = GaugeRangeOf(s);
-    const int value = std::clamp(s.pos - std::min(s.rangeLow, s.rangeHigh), 0, range);
-    if (gauge->GetRange() != range) gauge->SetRange(range);
-    if (gauge->GetValue() != value) gauge->SetValue(value);
+    ShowBar(control, s.pos - std::min(s.rangeLow, s.rangeHigh));
 }
 
 void WxDialogWindow::ShowNextSweepStep(const Control& control) {
+    const int range = std::max(std::abs(control.state->rangeHigh - control.state->rangeLow), 1);
+    const int shown = static_cast<wxGauge*>(control.window)->GetValue();
+    ShowBar(control, (std::clamp(shown, 0, range) + 1) % (range + 1));
+}
+
+// `value` counts from the bottom of the model's range, whichever way round the range is given.
+void WxDialogWindow::ShowBar(const Control& control, int value) {
+    const WindowState& s = *control.state;
     auto* gauge = static_cast<wxGauge*>(control.window);
-    const int range = GaugeRangeOf(*control.state);
+    const int range = std::max(std::abs(s.rangeHigh - s.rangeLow), 1);
+    value = std::clamp(value, 0, range);
     if (gauge->GetRange() != range) gauge->SetRange(range);
-    gauge->SetValue((std::clamp(gauge->GetValue(), 0, range) + 1) % (range + 1));
+    if (gauge->GetValue() != value) gauge->SetValue(value);
 }
 
 void WxDialogWindow::Defer(const WindowState& window, WindowChange change) {

@@ -61,6 +61,7 @@ private:
     void ShowFocus(const Control& control);
     void ShowProgress(const Control& control);
     void ShowNextSweepStep(const Control& control);
+    void ShowBar(const Control& control, int value);
     void ApplyModelFocus();
     void AfterUserAction();
     bool RefusesTyping(const wxKeyEvent& event) const;

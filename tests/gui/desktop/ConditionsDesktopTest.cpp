@@ -265,7 +265,9 @@ TEST_F(ConditionsDesktopTest, EveryLabelFitsTheSameDialogInEveryLocale) {
             const wxString face = window->GetFont().GetFaceName();
             EXPECT_TRUE(face == "IPAPGothic" || face == wxString::FromUTF8("IPA Pゴシック"))
                 << face;
-            // IPA P Gothic 9 pt at 96 dpi: 7 x 13 pixels to the base unit.
+            // IPA P Gothic 9 pt at 96 dpi: 7 x 13 pixels to the base unit, as the face measures
+            // under C.UTF-8 (492 px wide, the width the dialog had there before the face was
+            // named); the ja_JP run is held to the same figures.
             EXPECT_EQ(window->BaseUnits().cx, 7);
             EXPECT_EQ(window->BaseUnits().cy, 13);
             EXPECT_EQ(window->GetClientSize(), wxSize(492, 271));
