@@ -2,13 +2,16 @@
 
 #include <string_view>
 
+#include "platform/paths/PathRoot.h"
 #include "platform/paths/PathServices.h"
 #include "platform/text/Cp932.h"
 
 namespace ferrolin {
 namespace {
 
-bool IsNetworkPath(std::string_view path) { return path.rfind("\\\\", 0) == 0; }
+bool IsNetworkPath(std::string_view path) {
+    return ParsePathRoot(path, PathSeparators::BackslashOnly).kind == PathRootKind::Share;
+}
 
 // Whether a pair of single-byte backslashes starts at a character whose index (in characters)
 // is at least `fromCharIndex`.
@@ -33,16 +36,10 @@ bool HasForbiddenChar(std::string_view text) {
     return false;
 }
 
-// Byte index where the character with the index `charIndex` (counted in characters) starts.
-std::size_t ByteIndexOfChar(std::string_view text, std::size_t charIndex) {
-    std::size_t pos = 0;
-    for (; pos < text.size() && charIndex > 0; --charIndex) pos += CharLengthAt(text, pos);
-    return pos;
-}
-
 }  // namespace
 
 BOOL IsValidPathText(const std::string& path) {
+    if (HasControlByte(path)) return 0;
     std::string_view part = path;
     if (!IsNetworkPath(path)) {
         if (HasDoubledBackslash(path, 0)) return 0;
@@ -60,12 +57,10 @@ BOOL IsUsableDrive(const std::string& path) {
         if (HasDoubledBackslash(path, 0)) return 0;
         return path.empty() ? 0 : IsWritableDriveLetter(path[0], kAccessReadWrite);
     }
-    // \\server\share\...: the server name ends at the first backslash from the fourth character.
-    const std::size_t serverEnd = FindFirstChar(path, '\\', ByteIndexOfChar(path, 3));
-    if (serverEnd == std::string::npos) return 0;
-    const std::size_t shareEnd = FindFirstChar(path, '\\', serverEnd + 1);
-    if (shareEnd == std::string::npos) return 0;
-    return _access(path.substr(0, shareEnd), kAccessReadWrite) == 0 ? 1 : 0;
+    // \\server\share\...: the share root is usable only with a backslash after the share name.
+    const PathRoot root = ParsePathRoot(path, PathSeparators::BackslashOnly);
+    if (root.server.empty() || root.share.empty() || !root.separatorAfterShare) return 0;
+    return _access(path.substr(0, root.end - 1), kAccessReadWrite) == 0 ? 1 : 0;
 }
 
 BOOL IsWritableDriveLetter(char letter, int mode) {

@@ -34,7 +34,11 @@ std::optional<SettingsValues> ReadSettingsRecord(std::string_view fileText, std:
     const std::size_t start = FindSettingsRecord(fileText, key);
     if (start == std::string_view::npos) return std::nullopt;
     std::string_view record = fileText.substr(start + key.size());
-    record = record.substr(0, record.find('\n'));
+    if (const std::size_t feed = record.find('\n'); feed != std::string_view::npos) {
+        record = record.substr(0, feed);
+        // A file saved with CR LF line ends (edited on Windows) keeps its CR out of the path.
+        if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    }
     const std::size_t firstSlash = record.find('/');
     const std::size_t lastSlash = record.rfind('/');
     // A record cut before its values gives nothing to offer rather than made-up ones.

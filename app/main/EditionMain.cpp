@@ -11,6 +11,7 @@
 #include "app/main/MainTexts.h"
 #include "gui/script/ScriptBackend.h"
 #include "platform/hostwindow/SocketWindowTransport.h"
+#include "platform/paths/WindowsPath.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WindowTransport.h"
 #include "quorvel/engine/StandInHost.h"
@@ -52,6 +53,19 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     if (commandLine == "--version") {
         std::printf(main_text::kVersion, edition.programName);
         return 0;
+    }
+
+    // Every path the run touches goes through the drive map: a map the user named but that
+    // cannot be taken ends the run before anything is shown or sent to the host.
+    if (const auto fault = DriveMap::LoadCurrent()) {
+        if (fault->line.empty()) {
+            std::fprintf(stderr, main_text::kDriveMapUnreadable, edition.programName,
+                         fault->file.c_str());
+        } else {
+            std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName,
+                         fault->file.c_str(), fault->line.c_str());
+        }
+        return kResultFailed;
     }
 
     const BackendChoice choice = ChooseBackend(std::getenv("FERROLIN_UI"), std::getenv("DISPLAY"),

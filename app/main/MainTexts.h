@@ -23,6 +23,11 @@ inline constexpr const char* kUnknownBackend =
 inline constexpr const char* kNoWx =
     "%s: この版にはデスクトップ表示がありません。FERROLIN_UI=script:FILE を使ってください。\n";
 inline constexpr const char* kScriptUnreadable = "%s: 操作スクリプトを読めません: %s\n";
+// The drive map named by FERROLIN_DRIVES: not a readable file, or an entry that is wrong.
+inline constexpr const char* kDriveMapUnreadable =
+    "%s: ドライブ対応表 %s を読めません (FERROLIN_DRIVES)。\n";
+inline constexpr const char* kDriveMapWrongEntry =
+    "%s: ドライブ対応表 %s の項目が不正です (FERROLIN_DRIVES): %s\n";
 inline constexpr const char* kNotConnected = "%s: Quorvel に接続できませんでした。\n";
 
 }  // namespace ferrolin::main_text

@@ -1,11 +1,10 @@
 #include "gui/script/ScriptBackend.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "gui/script/ScriptParser.h"
 #include "gui/script/TranscriptText.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/window/Dialog.h"
 
 namespace ferrolin {
@@ -41,14 +40,14 @@ std::string Quoted(const std::string& cp932) { return "\"" + TranscriptText(cp93
 std::unique_ptr<ScriptBackend> ScriptBackend::FromFile(const std::string& unixPath,
                                                        std::string* error,
                                                        std::ostream* transcript) {
-    std::ifstream in(unixPath, std::ios::binary);
-    if (!in) {
+    // A folder, a FIFO or a device is no script: refused as a missing file is, never read as
+    // an empty one or without end.
+    const auto text = ReadWholeUnixFile(unixPath);
+    if (!text) {
         if (error) *error = "cannot read the UI script " + unixPath;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto backend = FromText(text.str(), error, transcript);
+    auto backend = FromText(*text, error, transcript);
     if (!backend && error) *error = unixPath + ": " + *error;
     return backend;
 }

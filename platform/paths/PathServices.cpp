@@ -3,17 +3,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdlib>
 
+#include "platform/paths/PathRoot.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Cp932.h"
 
 namespace ferrolin {
 namespace {
 
-bool IsSeparatorAt(const std::string& text, std::size_t pos) {
-    return CharLengthAt(text, pos) == 1 && (text[pos] == '\\' || text[pos] == '/');
+UINT TypeOf(DriveKind kind) {
+    switch (kind) {
+        case DriveKind::Removable:
+            return DRIVE_REMOVABLE;
+        case DriveKind::Remote:
+            return DRIVE_REMOTE;
+        case DriveKind::Cdrom:
+            return DRIVE_CDROM;
+        case DriveKind::Ramdisk:
+            return DRIVE_RAMDISK;
+        case DriveKind::Fixed:
+            break;
+    }
+    return DRIVE_FIXED;
 }
 
 bool StatUnix(const std::string& windowsPath, struct stat* info) {
@@ -21,17 +33,43 @@ bool StatUnix(const std::string& windowsPath, struct stat* info) {
     return unixPath && ::stat(unixPath->c_str(), info) == 0;
 }
 
-bool IsDriveLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+// Whether the path is a root as the shell sees it: "\", "X:\", or a network path with no
+// backslash after its share name ("\\server", "\\server\share", "\\server\").
+bool PathIsRoot(const std::string& path) {
+    const PathRoot root = ParsePathRoot(path, PathSeparators::BackslashOnly);
+    switch (root.kind) {
+        case PathRootKind::Rooted:
+            return path.size() == 1;
+        case PathRootKind::DriveAbsolute:
+            return path.size() == 3;
+        case PathRootKind::Share:
+            return !root.separatorAfterShare;
+        default:
+            return false;
+    }
+}
 
-// Byte index where the share root "\\server\share" ends (at the backslash after the share, or the
-// text's end); none when the text is not a network path with a server and a share name.
-std::optional<std::size_t> ShareRootEnd(const std::string& path) {
-    if (path.rfind("\\\\", 0) != 0) return std::nullopt;
-    const std::size_t serverEnd = FindFirstChar(path, '\\', 2);
-    if (serverEnd == std::string::npos || serverEnd == 2) return std::nullopt;
-    const std::size_t shareEnd = FindFirstChar(path, '\\', serverEnd + 1);
-    if (shareEnd == serverEnd + 1) return std::nullopt;
-    return shareEnd == std::string::npos ? path.size() : shareEnd;
+// Removes the last part of the path with the backslash before it, keeping a drive's "X:\" and
+// the leading backslashes; false when nothing is left to remove.
+bool RemoveFileSpec(std::string* path) {
+    std::size_t pos = 0;
+    std::size_t cut = 0;
+    for (int lead = 0; lead < 2 && pos < path->size() && (*path)[pos] == '\\'; ++lead) cut = ++pos;
+    while (pos < path->size()) {
+        const std::size_t length = CharLengthAt(*path, pos);
+        if (length == 1 && (*path)[pos] == '\\') {
+            cut = pos;
+        } else if (length == 1 && (*path)[pos] == ':') {
+            // The drive's colon, and its backslash, stay.
+            cut = ++pos;
+            if (pos >= path->size()) break;
+            if ((*path)[pos] == '\\') ++cut;
+        }
+        pos += CharLengthAt(*path, pos);
+    }
+    if (cut >= path->size()) return false;
+    path->resize(cut);
+    return true;
 }
 
 }  // namespace
@@ -47,55 +85,38 @@ int _access(const std::string& path, int mode) {
 
 UINT GetDriveTypeA(const std::string& root) {
     const DriveMap& map = DriveMap::Current();
-    std::string unixFolder;
+    const PathRoot parsed = ParsePathRoot(root);
+    // Only a root itself has a type: "C:", "C:\", "\\server\share" or "\\server\share\".
+    if (parsed.end != root.size()) return DRIVE_NO_ROOT_DIR;
+    const std::string* unixFolder = nullptr;
     UINT type = DRIVE_NO_ROOT_DIR;
-    if (auto shareEnd = ShareRootEnd(root)) {
-        std::string share = root.substr(0, *shareEnd);
-        for (char& c : share) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        auto found = map.shares.find(share);
-        if (found == map.shares.end()) return DRIVE_NO_ROOT_DIR;
-        unixFolder = found->second;
+    if (parsed.kind == PathRootKind::Share && !parsed.isDevice) {
+        unixFolder = map.FindShare(parsed.server, parsed.share);
         type = DRIVE_REMOTE;
-    } else if (root.size() >= 2 && IsDriveLetter(root[0]) && root[1] == ':' &&
-               (root.size() == 2 || (root.size() == 3 && root[2] == '\\'))) {
-        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(root[0])));
-        auto found = map.drives.find(letter);
-        if (found == map.drives.end()) return DRIVE_NO_ROOT_DIR;
-        unixFolder = found->second.unixFolder;
-        switch (found->second.kind) {
-            case DriveKind::Fixed:
-                type = DRIVE_FIXED;
-                break;
-            case DriveKind::Removable:
-                type = DRIVE_REMOVABLE;
-                break;
-            case DriveKind::Remote:
-                type = DRIVE_REMOTE;
-                break;
-            case DriveKind::Cdrom:
-                type = DRIVE_CDROM;
-                break;
-            case DriveKind::Ramdisk:
-                type = DRIVE_RAMDISK;
-                break;
+    } else if (parsed.kind == PathRootKind::DriveAbsolute ||
+               parsed.kind == PathRootKind::DriveRelative) {
+        if (const DriveEntry* drive = map.FindDrive(parsed.drive)) {
+            unixFolder = &drive->unixFolder;
+            type = TypeOf(drive->kind);
         }
-    } else {
-        return DRIVE_NO_ROOT_DIR;
     }
+    if (!unixFolder) return DRIVE_NO_ROOT_DIR;
     struct stat info {};
-    if (::stat(unixFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return DRIVE_NO_ROOT_DIR;
+    if (::stat(unixFolder->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return DRIVE_NO_ROOT_DIR;
     return type;
 }
 
 void _splitpath(const std::string& path, std::string* drive, std::string* dir, std::string* fname,
                 std::string* ext) {
-    std::size_t pos = 0;
-    if (path.size() >= 2 && CharLengthAt(path, 0) == 1 && path[1] == ':') pos = 2;
+    const PathRoot root = ParsePathRoot(path);
+    const bool hasDrive =
+        root.kind == PathRootKind::DriveAbsolute || root.kind == PathRootKind::DriveRelative;
+    const std::size_t pos = hasDrive ? 2 : 0;
     if (drive) *drive = path.substr(0, pos);
     std::size_t dirEnd = pos;  // just after the last separator
     std::size_t lastDot = std::string::npos;
     for (std::size_t i = pos; i < path.size(); i += CharLengthAt(path, i)) {
-        if (IsSeparatorAt(path, i)) {
+        if (IsPathSeparatorAt(path, i)) {
             dirEnd = i + 1;
             lastDot = std::string::npos;
         } else if (CharLengthAt(path, i) == 1 && path[i] == '.') {
@@ -109,33 +130,27 @@ void _splitpath(const std::string& path, std::string* drive, std::string* dir, s
 }
 
 std::optional<std::size_t> PathSkipRootA(const std::string& path) {
-    if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == ':' && path[2] == '\\') return 3;
-    if (auto shareEnd = ShareRootEnd(path)) {
-        return *shareEnd == path.size() ? *shareEnd : *shareEnd + 1;
+    const PathRoot root = ParsePathRoot(path, PathSeparators::BackslashOnly);
+    switch (root.kind) {
+        case PathRootKind::DriveAbsolute:
+        case PathRootKind::Rooted:
+            return root.end;
+        case PathRootKind::Share:
+            if (root.server.empty() || root.share.empty()) return std::nullopt;
+            return root.end;
+        default:
+            return std::nullopt;
     }
-    if (!path.empty() && path[0] == '\\' && path.rfind("\\\\", 0) != 0) return 1;
-    return std::nullopt;
 }
 
 BOOL PathStripToRootA(std::string* path) {
     if (!path) return 0;
-    if (path->size() >= 3 && IsDriveLetter((*path)[0]) && (*path)[1] == ':' && (*path)[2] == '\\') {
-        path->resize(3);
-        return 1;
+    // As the shell does it: the last part goes until a root is left; a path that runs out of
+    // parts first (a relative or drive-relative one) fails, cut as far as it went.
+    while (!PathIsRoot(*path)) {
+        if (!RemoveFileSpec(path)) return 0;
     }
-    if (path->size() >= 2 && IsDriveLetter((*path)[0]) && (*path)[1] == ':') {
-        path->resize(2);
-        return 1;
-    }
-    if (auto shareEnd = ShareRootEnd(*path)) {
-        path->resize(*shareEnd);
-        return 1;
-    }
-    if (!path->empty() && (*path)[0] == '\\' && path->rfind("\\\\", 0) != 0) {
-        path->resize(1);
-        return 1;
-    }
-    return 0;
+    return 1;
 }
 
 BOOL PathIsDirectoryA(const std::string& path) {

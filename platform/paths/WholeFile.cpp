@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <vector>
 
 #include "platform/paths/WindowsPath.h"
@@ -45,8 +46,19 @@ mode_t PermissionsFor(const std::string& unixPath) {
 std::optional<std::string> ReadWholeFile(const std::string& windowsPath) {
     const auto unixPath = ToUnixPath(windowsPath);
     if (!unixPath) return std::nullopt;
-    const int fd = ::open(unixPath->c_str(), O_RDONLY | O_CLOEXEC);
+    return ReadWholeUnixFile(*unixPath);
+}
+
+std::optional<std::string> ReadWholeUnixFile(const std::string& unixPath) {
+    // Non-blocking, so that opening a FIFO with no writer cannot hang the run.
+    const int fd = ::open(unixPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) > kWholeFileLimit) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string bytes;
     std::vector<char> chunk(1 << 16);
     for (;;) {
@@ -58,6 +70,11 @@ std::optional<std::string> ReadWholeFile(const std::string& windowsPath) {
         }
         if (got == 0) break;
         bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > kWholeFileLimit) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return bytes;

@@ -1,12 +1,16 @@
 #include "platform/paths/WindowsPath.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string_view>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/paths/PathRoot.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/IniText.h"
 
@@ -32,7 +36,7 @@ std::string NormaliseFolder(std::string folder) {
 
 std::optional<DriveKind> KindNamed(const std::string& name) {
     const std::string lower = LowerAscii(name);
-    if (lower.empty() || lower == "fixed") return DriveKind::Fixed;
+    if (lower == "fixed") return DriveKind::Fixed;
     if (lower == "removable") return DriveKind::Removable;
     if (lower == "remote") return DriveKind::Remote;
     if (lower == "cdrom") return DriveKind::Cdrom;
@@ -40,36 +44,113 @@ std::optional<DriveKind> KindNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// The Unix form (UTF-8) of a Windows path's part below its root: backslashes become slashes.
-std::optional<std::string> BelowRootToUnix(std::string_view rest) {
-    std::string bytes;
-    for (std::size_t pos = 0; pos < rest.size();) {
-        const std::size_t length = CharLengthAt(rest, pos);
-        if (length == 1 && rest[pos] == '\\') {
-            bytes += '/';
-        } else {
-            bytes.append(rest.substr(pos, length));
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+std::string ShareKey(std::string_view server, std::string_view share) {
+    return LowerAscii("\\\\" + std::string(server) + "\\" + std::string(share));
+}
+
+// A [Shares] key names one share: \\server\share with both names present and nothing after.
+bool IsShareName(const std::string& cp932) {
+    const PathRoot root = ParsePathRoot(cp932, PathSeparators::BackslashOnly);
+    return root.kind == PathRootKind::Share && !root.isDevice && !root.server.empty() &&
+           !root.share.empty() && !root.separatorAfterShare;
+}
+
+// The parts of a path below its root, "." and ".." taken as Windows takes them: ".." removes the
+// part before it and never climbs above the first part.
+void AppendParts(std::string_view below, std::vector<std::string>* parts) {
+    std::size_t pos = 0;
+    while (pos <= below.size()) {
+        std::size_t end = pos;
+        while (end < below.size() && !IsPathSeparatorAt(below, end)) {
+            end += CharLengthAt(below, end);
         }
-        pos += length;
+        const std::string_view part = below.substr(pos, end - pos);
+        if (part == "..") {
+            if (!parts->empty()) parts->pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts->emplace_back(part);
+        }
+        pos = end + 1;
     }
-    return Cp932ToUtf8(bytes);
 }
 
-// The code page 932 form of a relative Unix path, slashes turned into backslashes.
-std::optional<std::string> RelativeToWindows(std::string_view utf8) {
-    auto bytes = Utf8ToCp932(utf8);
-    if (!bytes) return std::nullopt;
-    for (char& c : *bytes) {
-        if (c == '/') c = '\\';
+// The UTF-8 form of resolved parts, joined by slashes below `folder` (or relative when empty).
+// A path that ended with a separator keeps it, so that it still names a folder only.
+std::optional<std::string> JoinUnix(const std::string& folder,
+                                    const std::vector<std::string>& parts, bool endsInSeparator) {
+    std::string path = folder;
+    for (const std::string& part : parts) {
+        const auto utf8 = Cp932ToUtf8(part);
+        if (!utf8) return std::nullopt;
+        if (!path.empty() && path.back() != '/') path += '/';
+        path += *utf8;
     }
-    return bytes;
+    if (endsInSeparator && !parts.empty()) path += '/';
+    return path;
 }
 
-std::string JoinUnix(const std::string& folder, const std::string& rest) {
-    std::string tail = rest;
-    while (!tail.empty() && tail.front() == '/') tail.erase(0, 1);
-    if (tail.empty()) return folder;
-    return folder == "/" ? "/" + tail : folder + "/" + tail;
+bool EndsInSeparator(std::string_view path) {
+    return !path.empty() && IsPathSeparatorAt(path, path.size() - 1) &&
+           !IsDoubleByteAt(path, path.size() - 1);
+}
+
+// The process's current folder in Windows form; none when no mapped folder holds it.
+std::optional<std::string> CurrentWindowsFolder() {
+    std::vector<char> buffer(PATH_MAX);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return std::nullopt;
+        buffer.resize(buffer.size() * 2);
+    }
+    return ToWindowsPath(buffer.data());
+}
+
+// The Unix path of a path with a drive or share root.
+std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
+                                     std::string_view below) {
+    const std::string* folder = nullptr;
+    if (root.kind == PathRootKind::Share) {
+        if (root.isDevice) return std::nullopt;
+        folder = map.FindShare(root.server, root.share);
+    } else if (const DriveEntry* drive = map.FindDrive(root.drive)) {
+        folder = &drive->unixFolder;
+    }
+    if (!folder) return std::nullopt;
+    std::vector<std::string> parts;
+    AppendParts(below, &parts);
+    return JoinUnix(*folder, parts, EndsInSeparator(below));
+}
+
+// A path that needs the current folder (drive-relative, rooted, relative), made whole with it.
+std::optional<std::string> WithCurrentFolder(const std::string& path, const PathRoot& root) {
+    const auto current = CurrentWindowsFolder();
+    if (!current) {
+        if (root.kind != PathRootKind::Relative) {
+            // With no current folder in the map, the drive's own root (Z: for a rooted path).
+            const std::string drive = root.kind == PathRootKind::Rooted
+                                          ? std::string("Z:\\")
+                                          : std::string(1, root.drive) + ":\\";
+            return drive + path.substr(root.end);
+        }
+        return std::nullopt;
+    }
+    const PathRoot currentRoot = ParsePathRoot(*current);
+    const std::string currentRootText = current->substr(0, currentRoot.end);
+    switch (root.kind) {
+        case PathRootKind::DriveRelative:
+            if (currentRoot.kind == PathRootKind::DriveAbsolute &&
+                std::toupper(static_cast<unsigned char>(currentRoot.drive)) ==
+                    std::toupper(static_cast<unsigned char>(root.drive))) {
+                return *current + "\\" + path.substr(root.end);
+            }
+            return std::string(1, root.drive) + ":\\" + path.substr(root.end);
+        case PathRootKind::Rooted:
+            return currentRootText + (EndsWithChar(currentRootText, '\\') ? "" : "\\") +
+                   path.substr(root.end);
+        default:
+            return *current + "\\" + path;
+    }
 }
 
 }  // namespace
@@ -80,11 +161,15 @@ DriveMap DriveMap::Default() {
     return map;
 }
 
-DriveMap DriveMap::FromIniText(const std::string& text) {
+std::optional<DriveMap> DriveMap::FromIniText(const std::string& text, std::string* faultLine) {
     DriveMap map = Default();
+    auto fault = [&](const std::string& key, const std::string& value) {
+        if (faultLine) *faultLine = key + "=" + value;
+        return std::nullopt;
+    };
     const IniText ini = IniText::Parse(text);
     for (const auto& [key, value] : ini.Entries("Drives")) {
-        if (key.size() != 1 || !std::isalpha(static_cast<unsigned char>(key[0]))) continue;
+        if (key.size() != 1 || !IsLetter(key[0])) return fault(key, value);
         const std::size_t comma = value.rfind(',');
         std::string folder = value;
         std::optional<DriveKind> kind = DriveKind::Fixed;
@@ -92,31 +177,50 @@ DriveMap DriveMap::FromIniText(const std::string& text) {
             kind = KindNamed(value.substr(comma + 1));
             folder = value.substr(0, comma);
         }
-        if (!kind || folder.empty()) continue;
+        if (!kind || folder.empty() || folder.front() != '/') return fault(key, value);
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
         map.drives[letter] = DriveEntry{NormaliseFolder(folder), *kind};
     }
     for (const auto& [key, value] : ini.Entries("Shares")) {
-        auto share = Utf8ToCp932(key);
-        if (!share || share->rfind("\\\\", 0) != 0 || value.empty()) continue;
+        const auto share = Utf8ToCp932(key);
+        if (!share || !IsShareName(*share) || value.empty() || value.front() != '/') {
+            return fault(key, value);
+        }
         map.shares[LowerAscii(*share)] = NormaliseFolder(value);
     }
     return map;
 }
 
-const DriveMap& DriveMap::Current() {
-    auto& map = CurrentMap();
-    if (!map) {
-        DriveMap loaded = Default();
-        if (const char* file = std::getenv("FERROLIN_DRIVES"); file != nullptr && *file != '\0') {
-            std::ifstream in(file, std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-            loaded = FromIniText(text);
-        }
-        map = std::make_unique<DriveMap>(std::move(loaded));
+const DriveEntry* DriveMap::FindDrive(char letter) const {
+    if (!IsLetter(letter)) return nullptr;
+    const auto found =
+        drives.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    return found == drives.end() ? nullptr : &found->second;
+}
+
+const std::string* DriveMap::FindShare(std::string_view server, std::string_view share) const {
+    if (server.empty() || share.empty()) return nullptr;
+    const auto found = shares.find(ShareKey(server, share));
+    return found == shares.end() ? nullptr : &found->second;
+}
+
+std::optional<DriveMapFault> DriveMap::LoadCurrent() {
+    const char* file = std::getenv("FERROLIN_DRIVES");
+    if (file == nullptr || *file == '\0') {
+        SetCurrent(Default());
+        return std::nullopt;
     }
-    return *map;
+    DriveMapFault fault{file, {}};
+    std::optional<DriveMap> map;
+    if (const auto text = ReadWholeUnixFile(file)) map = FromIniText(*text, &fault.line);
+    SetCurrent(map ? std::move(*map) : DriveMap());
+    if (map) return std::nullopt;
+    return fault;
+}
+
+const DriveMap& DriveMap::Current() {
+    if (!CurrentMap()) LoadCurrent();
+    return *CurrentMap();
 }
 
 void DriveMap::SetCurrent(DriveMap map) {
@@ -124,38 +228,33 @@ void DriveMap::SetCurrent(DriveMap map) {
 }
 
 std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
+    // An empty name has nothing behind it, as on Windows, rather than the current folder.
+    if (windowsPath.empty() || HasControlByte(windowsPath)) return std::nullopt;
     const DriveMap& map = DriveMap::Current();
-    std::string_view path = windowsPath;
-    if (path.rfind("\\\\", 0) == 0) {
-        // \\server\share\rest: the share root is the text before the backslash after the share.
-        const std::size_t serverEnd = FindFirstChar(path, '\\', 2);
-        if (serverEnd == std::string_view::npos) return std::nullopt;
-        const std::size_t shareEnd = FindFirstChar(path, '\\', serverEnd + 1);
-        const std::string root(path.substr(0, shareEnd));
-        auto found = map.shares.find(LowerAscii(root));
-        if (found == map.shares.end()) return std::nullopt;
-        if (shareEnd == std::string_view::npos) return found->second;
-        auto rest = BelowRootToUnix(path.substr(shareEnd));
-        if (!rest) return std::nullopt;
-        return JoinUnix(found->second, *rest);
+    const PathRoot root = ParsePathRoot(windowsPath);
+    if (root.kind == PathRootKind::DriveAbsolute || root.kind == PathRootKind::Share) {
+        return MapRooted(map, root, std::string_view(windowsPath).substr(root.end));
     }
-    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
-        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
-        auto found = map.drives.find(letter);
-        if (found == map.drives.end()) return std::nullopt;
-        auto rest = BelowRootToUnix(path.substr(2));
-        if (!rest) return std::nullopt;
-        return JoinUnix(found->second.unixFolder, *rest);
+    if (const auto whole = WithCurrentFolder(windowsPath, root)) {
+        const PathRoot wholeRoot = ParsePathRoot(*whole);
+        return MapRooted(map, wholeRoot, std::string_view(*whole).substr(wholeRoot.end));
     }
-    if (!path.empty() && path[0] == '\\') {
-        // Root of the current drive: the drive of the program's world is Z:.
-        return ToUnixPath("Z:" + windowsPath);
-    }
-    return BelowRootToUnix(path);
+    // No current folder in the map: a relative path stays relative to it.
+    std::vector<std::string> parts;
+    AppendParts(windowsPath, &parts);
+    if (parts.empty()) return std::string(".");
+    return JoinUnix({}, parts, EndsInSeparator(windowsPath));
 }
 
 std::optional<std::string> ToWindowsPath(const std::string& unixPath) {
-    if (unixPath.empty() || unixPath[0] != '/') return RelativeToWindows(unixPath);
+    if (unixPath.empty() || unixPath[0] != '/') {
+        auto bytes = Utf8ToCp932(unixPath);
+        if (!bytes) return std::nullopt;
+        for (char& c : *bytes) {
+            if (c == '/') c = '\\';
+        }
+        return bytes;
+    }
     const DriveMap& map = DriveMap::Current();
     std::string bestRoot;
     std::size_t bestLength = 0;  // a root is never empty, so an empty one means none found
@@ -174,8 +273,11 @@ std::optional<std::string> ToWindowsPath(const std::string& unixPath) {
     std::string_view rest = unixPath;
     rest.remove_prefix(bestLength);
     while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-    auto bytes = RelativeToWindows(rest);
+    auto bytes = Utf8ToCp932(rest);
     if (!bytes) return std::nullopt;
+    for (char& c : *bytes) {
+        if (c == '/') c = '\\';
+    }
     return bestRoot + "\\" + *bytes;
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ferrolin {
 
@@ -20,23 +21,47 @@ struct DriveEntry {
     DriveKind kind = DriveKind::Fixed;
 };
 
+// Why a named drive map was not taken: the file cannot be read, or one of its entries is wrong.
+struct DriveMapFault {
+    std::string file;  // as FERROLIN_DRIVES names it
+    std::string line;  // the entry at fault ("key=value"); empty when the file cannot be read
+};
+
 class DriveMap {
 public:
-    // The map of FERROLIN_DRIVES (or the default one), read once per process.
+    // The process's map, loaded by LoadCurrent on first use. A map that could not be loaded maps
+    // nothing, so no path reaches the file system through a map the user did not write.
     static const DriveMap& Current();
+    // Reads the map named by FERROLIN_DRIVES (the default map when unset or empty) and makes it
+    // the process's map. A named map that is not a readable regular file, or holds a wrong entry,
+    // gives its fault and leaves a map with no drives and no shares.
+    static std::optional<DriveMapFault> LoadCurrent();
     // Replaces the process's map (tests, or after the environment changed).
     static void SetCurrent(DriveMap map);
-    // Reads the map from an INI text; unknown lines are ignored.
-    static DriveMap FromIniText(const std::string& text);
+    // Reads the map from an INI text. An entry of [Drives] must be one letter = an absolute
+    // folder with an optional ",type" (fixed, removable, remote, cdrom, ramdisk); an entry of
+    // [Shares] must be \\server\share = an absolute folder. None, with the entry at fault in
+    // `faultLine`, when one is not; other sections and lines are ignored.
+    static std::optional<DriveMap> FromIniText(const std::string& text,
+                                               std::string* faultLine = nullptr);
     static DriveMap Default();  // Z: = "/" fixed
+
+    // The entry of a drive letter (either case) or of a share; null when the map has none.
+    const DriveEntry* FindDrive(char letter) const;
+    const std::string* FindShare(std::string_view server, std::string_view share) const;
 
     std::map<char, DriveEntry> drives;          // upper-case letter
     std::map<std::string, std::string> shares;  // "\\server\share" (lower-cased) -> Unix folder
 };
 
-// The Unix path (UTF-8) of a Windows-form path (code page 932), or nullopt when the drive or share
-// is not mapped or the text does not convert. A relative path ("SUPPORT.INF", "a\b") stays
-// relative to the process's current directory.
+// The Unix path (UTF-8) of a Windows-form path (code page 932), resolved as Windows resolves it
+// and never outside the mapped folder of its drive or share: "." and ".." are taken within the
+// root and never climb above it (C:\..\x.xml is C:\x.xml); a drive-relative path (Z:x.xml) is
+// below the current folder when that folder is on the drive, else below the drive's root; a
+// rooted path (\x) is below the current folder's root; a relative path is below the current
+// folder. Nullopt when the drive or share is not mapped, the text does not convert, or it holds a
+// control byte (0x00-0x1F), which Windows refuses in names. When the current folder has no
+// Windows form, a relative path stays relative to it, its ".." never climbing above it.
 std::optional<std::string> ToUnixPath(const std::string& windowsPath);
 // The Windows-form path (code page 932) of a Unix path (UTF-8), by the longest matching mapped
 // folder; nullopt when no mapped folder holds it or it does not convert.

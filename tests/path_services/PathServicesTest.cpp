@@ -43,6 +43,12 @@ TEST_F(PathServicesTest, DriveTypesFollowTheDriveMap) {
         {"\\\\SERVER\\Share", DRIVE_REMOTE},
         {"\\\\server\\other\\", DRIVE_NO_ROOT_DIR},
         {"C:\\a", DRIVE_NO_ROOT_DIR},
+        {"C:\\..", DRIVE_NO_ROOT_DIR},
+        {"1:\\", DRIVE_NO_ROOT_DIR},
+        {"\\\\server", DRIVE_NO_ROOT_DIR},
+        {"\\\\\\share", DRIVE_NO_ROOT_DIR},
+        {"\\\\?\\C:", DRIVE_NO_ROOT_DIR},
+        {"\\", DRIVE_NO_ROOT_DIR},
         {"", DRIVE_NO_ROOT_DIR},
     };
     for (const auto& c : cases) EXPECT_EQ(GetDriveTypeA(c.root), c.type) << c.root;
@@ -82,27 +88,38 @@ TEST(SplitPathTest, SplitsByCharacter) {
     }
 }
 
-TEST(PathRootTest, SkipAndStripAgreeOnTheRoot) {
+// The shell strips the last part until a root is left ("\", "X:\", or a network path with no
+// backslash after its share name); a path that runs out of parts first fails, cut as far as it
+// went. Skipping the root needs a drive's "X:\", a "\" or a whole \\server\share.
+TEST(PathRootTest, SkipAndStripFindTheRootAsTheShellDoes) {
     const struct {
         std::string path;
         std::optional<std::size_t> skip;
-        std::optional<std::string> stripped;  // none: PathStripToRootA fails
+        BOOL stripped;
+        std::string root;
     } cases[] = {
-        {"C:\\a\\b\\", 3, "C:\\"},
-        {"C:\\", 3, "C:\\"},
-        {"C:a", std::nullopt, "C:"},
-        {"\\\\server\\share\\a\\", 15, "\\\\server\\share"},
-        {"\\\\server\\share", 14, "\\\\server\\share"},
-        {"\\\\server", std::nullopt, std::nullopt},
-        {"\\a\\b", 1, "\\"},
-        {"a\\b", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
+        {"C:\\a\\b\\", 3, 1, "C:\\"},
+        {"C:\\", 3, 1, "C:\\"},
+        {"C:\\" + kHyo + "\\x", 3, 1, "C:\\"},
+        {"C:a", std::nullopt, 0, "C:"},
+        {"C:", std::nullopt, 0, "C:"},
+        {"\\\\server\\share\\a\\", 15, 1, "\\\\server\\share"},
+        {"\\\\server\\share", 14, 1, "\\\\server\\share"},
+        {"\\\\server", std::nullopt, 1, "\\\\server"},
+        {"\\\\a", std::nullopt, 1, "\\\\a"},
+        {"\\\\a\\", std::nullopt, 1, "\\\\a\\"},
+        {"\\\\", std::nullopt, 1, "\\\\"},
+        {"\\\\a\\\\b", std::nullopt, 1, "\\\\a\\"},  // an empty share name
+        {"\\\\?\\C:\\x", 7, 0, "\\\\?\\C:\\"},
+        {"\\a\\b", 1, 1, "\\"},
+        {"a\\b", std::nullopt, 0, ""},
+        {"", std::nullopt, 0, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathSkipRootA(c.path), c.skip) << c.path;
         std::string path = c.path;
-        EXPECT_EQ(PathStripToRootA(&path), c.stripped ? 1 : 0) << c.path;
-        EXPECT_EQ(path, c.stripped.value_or(c.path)) << c.path;
+        EXPECT_EQ(PathStripToRootA(&path), c.stripped) << c.path;
+        EXPECT_EQ(path, c.root) << c.path;
     }
 }
 
