@@ -4,7 +4,7 @@ namespace ferrolin {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return text;
@@ -24,9 +24,10 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 IniText IniText::Parse(std::string_view text) {
     IniText ini;
-    std::string section;
+    std::optional<std::string> section;  // none before the first header
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
+        // CR, LF and CR LF all end a line; an empty line between CR and LF is skipped anyway.
+        const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line.front() == ';') continue;
@@ -37,8 +38,8 @@ IniText IniText::Parse(std::string_view text) {
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos) continue;
-        ini.m_lines.push_back({section, std::string(Trim(line.substr(0, equals))),
+        if (equals == std::string_view::npos || !section) continue;
+        ini.m_lines.push_back({*section, std::string(Trim(line.substr(0, equals))),
                                std::string(Trim(line.substr(equals + 1)))});
     }
     return ini;

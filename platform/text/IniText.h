@@ -1,8 +1,11 @@
 #pragma once
-// The text of a Windows initialisation file: [sections] of key=value lines. Sections and keys are
-// compared case-insensitively (ASCII letters); blanks around keys and values are trimmed; lines
-// without "=" and comment lines (";") are ignored. Byte-based, so it reads code page 932 and UTF-8
-// files alike.
+// The text of a Windows initialisation file: [sections] of key=value lines, read as Windows reads
+// them. A line ends at CR, LF or CR LF. Sections and keys are compared case-insensitively (ASCII
+// letters); blanks (spaces and tabs) around section names, keys and values are trimmed; lines
+// without "=" and comment lines (";") are ignored, and so are the lines before the first section
+// header, which belong to no section (not even to an empty "[]" one). Values are kept as written;
+// taking off their quotation marks is the profile reader's business. Byte-based, so it reads code
+// page 932 and UTF-8 files alike.
 
 #include <optional>
 #include <string>

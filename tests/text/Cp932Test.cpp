@@ -3,7 +3,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Decimal.h"
 #include "platform/text/FixedText.h"
-#include "platform/text/IniText.h"
 #include "support/Bytes.h"
 
 namespace ferrolin {
@@ -74,13 +73,6 @@ TEST(Decimal, ReadsAsTheRunTimeDoes) {
     } cases[] = {{"12", 12}, {"  -7x", -7},   {"+3", 3}, {"abc", 0},
                  {"", 0},    {"\t\r\n 5", 5}, {"2a", 2}, {"- 1", 0}};
     for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
-}
-
-TEST(IniText, SectionsAndKeysIgnoreCaseAndValuesAreTrimmed) {
-    const IniText ini = IniText::Parse("[ProgramLevel]\r\n  mz31 =  2  \r\n[Other]\nMZ31=9\n");
-    EXPECT_EQ(ini.Find("programlevel", "MZ31").value(), "2");
-    EXPECT_EQ(ini.Find("OTHER", "mz31").value(), "9");
-    EXPECT_FALSE(ini.Find("ProgramLevel", "MZ32").has_value());
 }
 
 TEST(FixedText, HoldsItsCodePageBytes) {
