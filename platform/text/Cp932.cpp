@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <memory>
 
 namespace ferrolin {
 
@@ -64,51 +63,135 @@ std::string CutToWholeChars(std::string_view text, std::size_t maxBytes) {
 
 namespace {
 
-// One iconv conversion; `lossy` replaces each byte that does not convert with U+FFFD (only used
-// from code page 932 towards UTF-8, for display).
-std::optional<std::string> Convert(const char* to, const char* from, std::string_view input,
-                                   bool lossy) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    // Closed on every way out, also when growing the output runs out of memory.
-    std::unique_ptr<void, int (*)(iconv_t)> closer(cd, iconv_close);
-    std::string out;
-    char buffer[1024];
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    bool ok = true;
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-        if (result != static_cast<std::size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
-        if (!lossy) {
-            ok = false;
-            break;
-        }
-        out += "\xEF\xBF\xBD";
-        ++in;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+// The single bytes that Windows' code page 932 decodes and glibc's "CP932" refuses, with the
+// UTF-8 of their characters; both directions map them to each other.
+struct WindowsOnlyByte {
+    unsigned char byte;
+    std::string_view utf8;
+};
+constexpr WindowsOnlyByte kWindowsOnlyBytes[] = {
+    {0x80, "\xC2\x80"},      // U+0080
+    {0xA0, "\xEF\xA3\xB0"},  // U+F8F0
+    {0xFD, "\xEF\xA3\xB1"},  // U+F8F1
+    {0xFE, "\xEF\xA3\xB2"},  // U+F8F2
+    {0xFF, "\xEF\xA3\xB3"},  // U+F8F3
+};
+
+const WindowsOnlyByte* WindowsOnlyByteOf(char byte) {
+    for (const WindowsOnlyByte& entry : kWindowsOnlyBytes) {
+        if (entry.byte == static_cast<unsigned char>(byte)) return &entry;
     }
-    if (!ok) return std::nullopt;
+    return nullptr;
+}
+
+const WindowsOnlyByte* WindowsOnlyCharAt(std::string_view utf8, std::size_t pos) {
+    for (const WindowsOnlyByte& entry : kWindowsOnlyBytes) {
+        if (utf8.substr(pos, entry.utf8.size()) == entry.utf8) return &entry;
+    }
+    return nullptr;
+}
+
+// One iconv descriptor for the pieces of one conversion; closed on every way out.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (Ok()) iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts `input` onto `out`; returns how many bytes of it converted before the first
+    // sequence that does not (all of them when none fails).
+    std::size_t Append(std::string_view input, std::string& out) {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[1024];
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t result = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
+        }
+        return input.size() - inLeft;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+// Code page 932 to UTF-8: iconv "CP932" for everything but the Windows-only single bytes.
+// `lossy` replaces the first byte of a character that does not convert with U+FFFD and reads the
+// next byte on its own (only for display).
+std::optional<std::string> Decode(std::string_view cp932, bool lossy) {
+    Converter converter("UTF-8", "CP932");
+    if (!converter.Ok()) return std::nullopt;
+    std::string out;
+    for (std::size_t pos = 0; pos < cp932.size();) {
+        // The characters up to the next Windows-only byte that stands as a character of its own
+        // (as the trail byte of a lead byte it belongs to that pair).
+        std::size_t end = pos;
+        while (end < cp932.size()) {
+            const std::size_t length = CharLengthAt(cp932, end);
+            if (length == 1 && WindowsOnlyByteOf(cp932[end])) break;
+            end += length;
+        }
+        if (end == pos) {
+            out += WindowsOnlyByteOf(cp932[pos])->utf8;
+            ++pos;
+            continue;
+        }
+        const std::size_t converted = converter.Append(cp932.substr(pos, end - pos), out);
+        if (converted == end - pos) {
+            pos = end;
+            continue;
+        }
+        if (!lossy) return std::nullopt;
+        out += "\xEF\xBF\xBD";
+        pos += converted + 1;
+    }
+    return out;
+}
+
+// UTF-8 to code page 932, strict. UTF-8 resynchronises at every lead byte, so a Windows-only
+// character found by its bytes is always a whole character of valid text, and the pieces
+// between them fail exactly where the whole text would.
+std::optional<std::string> Encode(std::string_view utf8) {
+    Converter converter("CP932", "UTF-8");
+    if (!converter.Ok()) return std::nullopt;
+    std::string out;
+    std::size_t pieceStart = 0;
+    auto flush = [&](std::size_t end) {
+        const std::string_view piece = utf8.substr(pieceStart, end - pieceStart);
+        return converter.Append(piece, out) == piece.size();
+    };
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const WindowsOnlyByte* entry = WindowsOnlyCharAt(utf8, pos);
+        if (!entry) {
+            ++pos;
+            continue;
+        }
+        if (!flush(pos)) return std::nullopt;
+        out += static_cast<char>(entry->byte);
+        pos += entry->utf8.size();
+        pieceStart = pos;
+    }
+    if (!flush(utf8.size())) return std::nullopt;
     return out;
 }
 
 }  // namespace
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, false);
-}
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Decode(cp932, false); }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-    return Convert("CP932", "UTF-8", utf8, false);
-}
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Encode(utf8); }
 
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, true).value_or(std::string());
+    return Decode(cp932, true).value_or(std::string());
 }
 
 }  // namespace ferrolin

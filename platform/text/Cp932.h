@@ -29,10 +29,13 @@ bool EndsWithChar(std::string_view text, char c);
 // The longest prefix of whole characters that holds at most `maxBytes` bytes.
 std::string CutToWholeChars(std::string_view text, std::size_t maxBytes);
 
-// Strict conversions through iconv "CP932"; nullopt when a byte sequence has no counterpart.
+// Strict conversions with Windows' table: iconv "CP932", plus the single bytes that Windows
+// decodes and glibc does not (80 <-> U+0080, A0 <-> U+F8F0, FD FE FF <-> U+F8F1-U+F8F3); nullopt
+// when a byte sequence has no counterpart.
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
-// For display only: bytes that do not convert become U+FFFD.
+// For display only: the first byte of a character that does not convert becomes U+FFFD and the
+// byte after it is read on its own.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);
 
 // The full-width mapping of the company name: ASCII 0x21-0x7E to U+FF01-U+FF5E, space to U+3000,

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/Decimal.h"
@@ -48,6 +55,84 @@ TEST(Cp932Conversion, RoundTripsAndRefusesWhatHasNoForm) {
     EXPECT_EQ(Cp932ToUtf8Lossy("a\x81"), "a\xEF\xBF\xBD");
 }
 
+TEST(Cp932Conversion, TheSingleBytesOnlyWindowsDecodesConvertBothWays) {
+    struct Case {
+        std::string cp932;
+        std::string utf8;
+    } cases[] = {
+        {"\x80", "\u0080"},
+        {"\xA0", "\uF8F0"},
+        {"\xFD", "\uF8F1"},
+        {"\xFE", "\uF8F2"},
+        {"\xFF", "\uF8F3"},
+        {"a\x80z\xFD\xFE\xFF", "a\u0080z\uF8F1\uF8F2\uF8F3"},
+        {kHyou + "\xA0" + Sjis("決算書") + "\xFF", "表\uF8F0決算書\uF8F3"},
+        // After a lead byte they are trail bytes: 81 80 is the division sign, 81 A0 a square.
+        {"\x81\x80\x81\xA0", "÷□"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << Hex(c.cp932);
+        EXPECT_EQ(Cp932ToUtf8Lossy(c.cp932), c.utf8) << Hex(c.cp932);
+        EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << Hex(c.cp932);
+    }
+}
+
+TEST(Cp932Conversion, WhatHasNoMappingStaysRefused) {
+    for (const std::string cp932 : {"\x81", "\x81\xFD", "\xFD\x81", "\xFDz\x81\x7F"}) {
+        EXPECT_EQ(Cp932ToUtf8(cp932), std::nullopt) << Hex(cp932);
+    }
+    for (const std::string utf8 : {"\u0081", "\uF8EF", "\uF8F4", "\xE3\x81\u0080", "\xEF\xA3"}) {
+        EXPECT_EQ(Utf8ToCp932(utf8), std::nullopt) << Hex(utf8);
+    }
+    // For display the lead byte that forms no character is replaced and the byte after it is
+    // read on its own.
+    EXPECT_EQ(Cp932ToUtf8Lossy("\x81\xFD"), "\uFFFD\uF8F1");
+    EXPECT_EQ(Cp932ToUtf8Lossy("\xFD\x81"), "\uF8F1\uFFFD");
+}
+
+// glibc's "CP932" on its own, as the system used it before the Windows-only bytes.
+std::optional<std::string> Glibc(const char* to, const char* from, std::string_view input) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(input.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(cd);
+    if (result == static_cast<std::size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+TEST(Cp932Conversion, EveryOtherByteAndPairConvertsAsGlibcDoes) {
+    std::vector<std::string> samples;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) continue;
+        samples.emplace_back(1, static_cast<char>(byte));
+    }
+    // Lead bytes from each block of the table (symbols, level 1 and 2 kanji, the NEC and IBM
+    // extensions, the user-defined area), each with every byte after it.
+    for (int lead :
+         {0x81, 0x82, 0x87, 0x88, 0x9F, 0xE0, 0xEA, 0xED, 0xEE, 0xF0, 0xF9, 0xFA, 0xFC}) {
+        for (int trail = 0; trail < 256; ++trail) {
+            samples.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+        }
+    }
+    for (const std::string& cp932 : samples) {
+        const auto utf8 = Cp932ToUtf8(cp932);
+        ASSERT_EQ(utf8, Glibc("UTF-8", "CP932", cp932)) << Hex(cp932);
+        if (utf8) {
+            EXPECT_EQ(Cp932ToUtf8Lossy(cp932), *utf8) << Hex(cp932);
+            EXPECT_EQ(Utf8ToCp932(*utf8), Glibc("CP932", "UTF-8", *utf8)) << Hex(cp932);
+        } else if (cp932.size() == 2) {
+            EXPECT_EQ(Cp932ToUtf8Lossy(cp932), "\uFFFD" + Cp932ToUtf8Lossy(cp932.substr(1)))
+                << Hex(cp932);
+        }
+    }
+}
+
 TEST(FullWidth, MapsHalfWidthAndKeepsDoubleByte) {
     struct Case {
         std::string in;
@@ -62,6 +147,10 @@ TEST(FullWidth, MapsHalfWidthAndKeepsDoubleByte) {
         {Sjis("ｰ｡"), Sjis("ー。")},
         {kHyou + "A", kHyou + Sjis("Ａ")},
         {"\t", "\t"},
+        // Single bytes that are neither ASCII nor katakana stay as they are.
+        {"\x80\xA0\xFD\xFE\xFF", "\x80\xA0\xFD\xFE\xFF"},
+        {"A\xFD", Sjis("Ａ") + "\xFD"},
+        {"\xFD\xDE", "\xFD" + Sjis("゛")},
     };
     for (const Case& c : cases) EXPECT_EQ(Hex(ToFullWidth(c.in)), Hex(c.out)) << Hex(c.in);
 }
