@@ -14,10 +14,12 @@ constexpr std::string_view kDispKey = "Disp=";
 // The section marker is followed by its two-digit number and "]", passed over before the search.
 constexpr std::size_t kSectionHeaderSkip = 9;
 
-// The value from `start` to the line end, read as a decimal.
-std::int32_t LineValue(std::string_view text, std::size_t start) {
+// The value from `start` to the line end, read as a decimal and taken exactly: a switch written
+// with more digits than 32 bits hold is set or not by its sign and digits, never by a wrap.
+ExactDecimal LineValue(std::string_view text, std::size_t start) {
     const std::size_t end = text.find_first_of("\r\n", start);
-    return ParseDecimal(text.substr(start, end == std::string_view::npos ? end : end - start));
+    return ExactDecimal::Parse(
+        text.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ bool TextSetsInputMode(std::string_view settingsText) {
     if (key == std::string_view::npos) return false;
     const std::size_t equals = settingsText.find('=', key + 1);
     if (equals == std::string_view::npos) return false;
-    return LineValue(settingsText, equals + 1) > 0;
+    return LineValue(settingsText, equals + 1).IsPositive();
 }
 
 bool TextSetsNote(std::string_view noteSwitchText) {
@@ -35,7 +37,7 @@ bool TextSetsNote(std::string_view noteSwitchText) {
     if (key == std::string_view::npos) return false;
     const std::size_t value = key + kNoteKey.size();
     if (value >= noteSwitchText.size()) return false;
-    return LineValue(noteSwitchText, value) > 0;
+    return LineValue(noteSwitchText, value).IsPositive();
 }
 
 void FillNoteDisplayFlags(std::string_view settingsText, std::span<std::uint8_t> flags) {
@@ -47,7 +49,7 @@ void FillNoteDisplayFlags(std::string_view settingsText, std::span<std::uint8_t>
         const std::size_t disp = settingsText.find(kDispKey, from);
         if (disp == std::string_view::npos) return;
         const std::size_t value = disp + kDispKey.size();
-        flags[index++] = static_cast<std::uint8_t>(ParseDecimal(settingsText.substr(value)));
+        flags[index++] = ExactDecimal::Parse(settingsText.substr(value)).Low8Bits();
         if (value >= settingsText.size()) return;
         position = value;
     }

@@ -1,12 +1,14 @@
 // The program's folder as the current directory, and the check that a target program of the
 // accepted program level is installed there.
 
+#include <optional>
+#include <string>
+
 #include "app/AppTexts.h"
 #include "app/LinkApp.h"
 #include "app/ProgramFolder.h"
 #include "host/HostConnection.h"
 #include "platform/io/ProfileReader.h"
-#include "platform/paths/PathServices.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Decimal.h"
 #include "platform/window/WindowTypes.h"
@@ -35,14 +37,13 @@ BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
     path += kDefinitionFile;
 
     int code = -1;
-    // An unreadable file counts as a missing one.
-    if (_access(path, kAccessRead) == 0) {
-        const std::string level =
-            GetPrivateProfileStringA("ProgramLevel", "MZ31", "1", kLevelBufferSize, path);
-        if (!level.empty()) {
-            const std::int32_t value = ParseDecimal(level);
-            code = value == kAcceptedLevel ? 0 : (value < kAcceptedLevel ? 1 : 2);
-        }
+    // A file that cannot be read whole (missing, a folder, a pipe, too large) counts as missing.
+    const std::optional<std::string> level =
+        ReadProfileString("ProgramLevel", "MZ31", "1", kLevelBufferSize, path);
+    if (level && !level->empty()) {
+        // Compared exactly: a level written past 32 bits never wraps round to the accepted one.
+        const int order = ExactDecimal::Parse(*level).CompareWith(kAcceptedLevel);
+        code = order == 0 ? 0 : (order < 0 ? 1 : 2);
     }
     if (code == 0) return 1;
 

@@ -23,6 +23,13 @@ TEST(TextSetsInputMode, ValueAfterTheFirstEqualsSign) {
         {"InputMode\r\nLevel=5\r\n", true},
         {"InputMode", false},
         {"", false},
+        // Taken exactly: no 32-bit wrap turns a set value off or an unset one on.
+        {"InputMode=4294967296\r\n", true},
+        {"InputMode=-4294967295\r\n", false},
+        {"InputMode=-0", false},
+        {"InputMode=000", false},
+        {"InputMode=0001", true},
+        {"InputMode=99999999999999999999999999999\r\n", true},
     };
     for (const Case& c : cases) EXPECT_EQ(TextSetsInputMode(c.text), c.set) << c.text;
 }
@@ -32,10 +39,21 @@ TEST(TextSetsNote, ValueRightAfterTheKey) {
         std::string text;
         bool set;
     } cases[] = {
-        {"Note=1\r\n", true}, {"A=0\r\nNote=2\r\n", true}, {"Note=0", false},
-        {"Note=", false},     {"X=1\r\nNote=", false},     {"Note= 1", true},
-        {"Note=2abc", true},  {"Note=\r\n5", false},       {"Notes=1", false},
+        {"Note=1\r\n", true},
+        {"A=0\r\nNote=2\r\n", true},
+        {"Note=0", false},
+        {"Note=", false},
+        {"X=1\r\nNote=", false},
+        {"Note= 1", true},
+        {"Note=2abc", true},
+        {"Note=\r\n5", false},
+        {"Notes=1", false},
         {"", false},
+        // Taken exactly, as InputMode is.
+        {"Note=4294967296", true},
+        {"Note=-4294967295", false},
+        {"Note=18446744073709551616", true},
+        {"Note=-18446744073709551615", false},
     };
     for (const Case& c : cases) EXPECT_EQ(TextSetsNote(c.text), c.set) << c.text;
 }
@@ -67,6 +85,12 @@ TEST(FillNoteDisplayFlags, ASectionWithoutDispTakesTheNextOne) {
 TEST(FillNoteDisplayFlags, LowEightBitsAndTheEnds) {
     EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=300\r\n")[0], 44);
     EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=-1\r\n")[0], 255);
+    // The low 8 bits of the exact value: 2^32 + 1, 10^29 - 1 (10^8 and up are multiples of 256),
+    // -(2^64 + 1), -(10^20 - 1).
+    EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=4294967297\r\n")[0], 1);
+    EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=99999999999999999999999999999\r\n")[0], 255);
+    EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=-18446744073709551617\r\n")[0], 255);
+    EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=-99999999999999999999\r\n")[0], 1);
     EXPECT_EQ(FlagsOf("[Note_01]\r\nDisp=")[0], 0);
     EXPECT_EQ(FlagsOf(""), Flags{});
     EXPECT_EQ(FlagsOf("[Note_"), Flags{});

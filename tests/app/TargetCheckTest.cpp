@@ -1,11 +1,14 @@
 // The target-installation check on the definition file in the current directory.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "AppFixture.h"
 #include "app/AppTexts.h"
+#include "platform/paths/WholeFile.h"
 
 namespace ferrolin::test {
 namespace {
@@ -30,6 +33,23 @@ TEST_F(TargetCheckTest, AcceptsOnlyProgramLevelTwo) {
         {"level 3", "[ProgramLevel]\r\nMZ31=3\r\n", 0, &app_text::kComponentTooOld},
         {"level 2", "[programlevel]\r\nmz31 = 2\r\n", 1, nullptr},
         {"level 2 and text", "[ProgramLevel]\r\nMZ31=2nd\r\n", 1, nullptr},
+        // The value as Windows reads it: without its quotation marks, whatever the line ends.
+        {"level 2 in quotes", "[ProgramLevel]\r\nMZ31=\"2\"\r\n", 1, nullptr},
+        {"level 2 in single quotes", "[ProgramLevel]\r\nMZ31='2'\r\n", 1, nullptr},
+        {"empty in quotes", "[ProgramLevel]\r\nMZ31=\"\"\r\n", 0,
+         &app_text::kTargetEnvironmentInvalid},
+        {"level 3 in quotes", "[ProgramLevel]\r\nMZ31=\"3\"\r\n", 0, &app_text::kComponentTooOld},
+        {"CR line ends", "[ProgramLevel]\rMZ31=2\r", 1, nullptr},
+        {"LF line ends", "[ProgramLevel]\nMZ31=2\n", 1, nullptr},
+        // Compared exactly: 2^32 + 2 and -(2^32 - 2) would wrap round to 2.
+        {"level past 32 bits", "[ProgramLevel]\r\nMZ31=4294967298\r\n", 0,
+         &app_text::kComponentTooOld},
+        {"level below -2^32", "[ProgramLevel]\r\nMZ31=-4294967294\r\n", 0,
+         &app_text::kTargetTooOld},
+        // At most 15 characters are read: the 16th digit is never seen.
+        {"15 characters", "[ProgramLevel]\r\nMZ31=000000000000002\r\n", 1, nullptr},
+        {"16 characters", "[ProgramLevel]\r\nMZ31=0000000000000002\r\n", 0,
+         &app_text::kTargetTooOld},
     };
     std::filesystem::current_path(programFolder.Path());
     for (const auto& c : cases) {
@@ -56,6 +76,36 @@ TEST_F(TargetCheckTest, AcceptsOnlyProgramLevelTwo) {
         host.connection.messages.clear();
         EXPECT_EQ(app.CheckTargetInstallation(0), 0);
         EXPECT_TRUE(host.connection.messages.empty());
+    }
+}
+
+TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
+    // Each passes an existence test but holds no level to read; none may read as the default
+    // level and send the user to update the target, nor hang the check.
+    const auto definition = programFolder.Path() / "VantoroDef.ini";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"folder", [&] { std::filesystem::create_directory(definition); }},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(definition.c_str(), 0600), 0); }},
+        {"too large",
+         [&] {
+             // Level 2, but past the size of any file read whole.
+             WriteDefinitionFile("[ProgramLevel]\r\nMZ31=2\r\n");
+             std::filesystem::resize_file(definition, kWholeFileLimit + 1);
+         }},
+    };
+    std::filesystem::current_path(programFolder.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(definition);
+        c.make();
+        host.connection.messages.clear();
+
+        EXPECT_EQ(MakeApp("").CheckTargetInstallation(1), 0);
+        ASSERT_EQ(host.connection.messages.size(), 1u);
+        EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/text/Cp932.h"
-#include "platform/text/Decimal.h"
 #include "platform/text/FixedText.h"
 #include "support/Bytes.h"
 
@@ -153,15 +152,6 @@ TEST(FullWidth, MapsHalfWidthAndKeepsDoubleByte) {
         {"\xFD\xDE", "\xFD" + Sjis("゛")},
     };
     for (const Case& c : cases) EXPECT_EQ(Hex(ToFullWidth(c.in)), Hex(c.out)) << Hex(c.in);
-}
-
-TEST(Decimal, ReadsAsTheRunTimeDoes) {
-    struct Case {
-        const char* text;
-        std::int32_t value;
-    } cases[] = {{"12", 12}, {"  -7x", -7},   {"+3", 3}, {"abc", 0},
-                 {"", 0},    {"\t\r\n 5", 5}, {"2a", 2}, {"- 1", 0}};
-    for (const Case& c : cases) EXPECT_EQ(ParseDecimal(c.text), c.value) << c.text;
 }
 
 TEST(FixedText, HoldsItsCodePageBytes) {
