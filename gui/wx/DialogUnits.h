@@ -13,7 +13,8 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// a * b / c rounded half away from zero, as the framework's MulDiv does.
+// a * b / c rounded half away from zero, as the framework's MulDiv does; -1 when c is 0 or the
+// result does not fit in an int.
 int MulDiv(int a, int b, int c);
 
 // The pixel rectangle of a rectangle in dialog units.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
+#include <limits>
+
 #include "gui/wx/DialogUnits.h"
 #include "gui/wx/FileDialogRules.h"
 #include "gui/wx/VirtualKeys.h"
@@ -53,6 +55,40 @@ TEST(DialogUnitsTest, MapsAsTheFrameworkDoes) {
     EXPECT_EQ(edit.height, 18);
     EXPECT_EQ(MulDiv(-7, 6, 4), -11);  // half away from zero
     EXPECT_EQ(MulDiv(1, 1, 0), -1);
+}
+
+TEST(DialogUnitsTest, MulDivRoundsHalfAwayFromZeroAndGivesMinusOneWhenItCannot) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int a, b, c, result;
+    } cases[] = {
+        {3, 5, 2, 8},
+        {-3, 5, 2, -8},
+        {3, -5, 2, -8},
+        {3, 5, -2, -8},
+        {-3, -5, -2, -8},
+        {-3, -5, 2, 8},
+        {96, 72, 96, 72},
+        {1, 1, 2, 1},
+        {-1, 1, 2, -1},
+        {1, 1, 3, 0},
+        {2, 1, 3, 1},
+        // The product may pass 32 bits as long as the quotient does not.
+        {kMax, kMax, kMax, kMax},
+        {kMax, 2, 2, kMax},
+        {kMax, 2, 3, 1431655765},  // 4294967294 / 3 = 1431655764.67
+        {-kMax, kMax, kMax, -kMax},
+        // A quotient that does not fit in 32 bits, and a zero divisor: -1.
+        {kMax, 2, 1, -1},
+        {-kMax, 2, 1, -1},
+        {0x40000000, 2, 1, -1},
+        {0x40000000, -4, 1, -1},
+        {1, 2, 0, -1},
+        {0, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.result) << c.a << " * " << c.b << " / " << c.c;
+    }
 }
 
 TEST(FileDialogRulesTest, FilterBecomesAWildcardThatAlsoMatchesUpperCase) {
