@@ -6,12 +6,17 @@
 #include "app/ProgramFolder.h"
 #include "dataset/SelectedDataSet.h"
 #include "host/HostConnection.h"
+#include "platform/window/Dialog.h"
 #include "platform/window/WindowServices.h"
 
 namespace ferrolin {
 
+// The title is the one every message box of the run carries; the framework's own boxes (data
+// exchange) take it from here.
 CLinkApp::CLinkApp(const Edition& edition)
-    : m_programFilePath(GetProgramFilePath()), m_edition(edition) {}
+    : m_programFilePath(GetProgramFilePath()), m_edition(edition) {
+    AfxSetAppName(app_text::kCaption.Cp932());
+}
 
 CLinkApp::~CLinkApp() = default;
 

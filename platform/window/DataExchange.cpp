@@ -12,6 +12,11 @@ namespace {
 // Thrown by CDataExchange::Fail and caught by CDialog::UpdateData only.
 struct DataExchangeFailure {};
 
+std::string& AppName() {
+    static std::string name;
+    return name;
+}
+
 WindowState* ControlOf(CDataExchange* pDX, int id) {
     WindowState* control = pDX->m_pDlgWnd->FindControl(id);
     pDX->m_lastControl = control;
@@ -19,6 +24,10 @@ WindowState* ControlOf(CDataExchange* pDX, int id) {
 }
 
 }  // namespace
+
+void AfxSetAppName(const std::string& title) { AppName() = title; }
+
+const std::string& AfxGetAppName() { return AppName(); }
 
 // As the framework does: the failing control gets the focus (an edit's text selected) so the
 // user can correct it; the exchange then stops.
@@ -66,7 +75,7 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars) {
             char message[128];
             std::snprintf(message, sizeof message, window_texts::kMaxCharsFormat.Cp932().c_str(),
                           maxChars);
-            MessageBoxA(pDX->m_pDlgWnd->GetSafeHwnd(), message, std::string(),
+            MessageBoxA(pDX->m_pDlgWnd->GetSafeHwnd(), message, AfxGetAppName(),
                         MB_OK | MB_ICONEXCLAMATION);
             pDX->Fail();
         }

@@ -47,10 +47,16 @@ public:
     WindowState* m_lastControl = nullptr;
 };
 
+// The application's title, which the framework's own message boxes (those of data exchange) carry
+// as their caption, as the framework takes it from the application object; empty until the
+// application sets it.
+void AfxSetAppName(const std::string& title);
+const std::string& AfxGetAppName();
+
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 // Loading: limits the last exchanged edit to `maxChars` characters. Saving: a longer value fails
-// the exchange with the framework's message.
+// the exchange with the framework's message, captioned with the application's title.
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars);
 
 class CDialog : public CWnd {

@@ -7,6 +7,7 @@
 
 #include "gui/headless/HeadlessBackend.h"
 #include "platform/window/WindowServices.h"
+#include "support/Bytes.h"
 #include "tests/platform_window/SampleDialog.h"
 
 namespace ferrolin {
@@ -155,6 +156,22 @@ TEST_F(DialogManagerTest, SavingATextPastMaxCharsFailsWithAMessageAndFocusesTheE
     // OK runs the same exchange and so stays open.
     dlg.UserKeyDown(VK_RETURN, false, false, false);
     EXPECT_FALSE(dlg.IsEnded());
+}
+
+// The remembered month 99999 of a settings file reaches a two-character edit this way; its box is
+// one of the run's boxes and carries the run's caption, as every other box does.
+TEST_F(DialogManagerTest, TheMaxCharsBoxIsCaptionedWithTheApplicationsTitle) {
+    const std::string saved = AfxGetAppName();
+    AfxSetAppName(test::Sjis("決算書"));
+    dlg.m_number = "99999";
+    dlg.UpdateData(0);  // a program may set a text past the typing limit
+    EXPECT_FALSE(dlg.UpdateData(1));
+    AfxSetAppName(saved);
+
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].caption, test::Sjis("決算書"));
+    EXPECT_EQ(ui.MessageBoxes()[0].text, test::Sjis("2 文字以内で入力してください。"));
+    EXPECT_EQ(ui.MessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 }
 
 TEST_F(DialogManagerTest, GetKeyStateReportsTheModifiersOfTheMessageBeingHandled) {
