@@ -192,9 +192,13 @@ TEST(ScriptBackendTest, AMalformedLineIsReportedWithItsNumber) {
         EXPECT_EQ(ScriptBackend::FromText(c.script, &error), nullptr) << c.script;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
-    std::string error;
-    EXPECT_EQ(ScriptBackend::FromFile("/nonexistent/ui-script", &error), nullptr);
-    EXPECT_NE(error.find("/nonexistent/ui-script"), std::string::npos);
+    // A missing script, a folder and a device are all refused, never read as an empty script or
+    // without end.
+    for (const char* path : {"/nonexistent/ui-script", "/tmp", "/dev/zero"}) {
+        std::string error;
+        EXPECT_EQ(ScriptBackend::FromFile(path, &error), nullptr) << path;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
 }
 
 TEST(ScriptBackendTest, KeysTakeAnyCombinationOfModifiers) {

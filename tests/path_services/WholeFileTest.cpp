@@ -30,6 +30,20 @@ TEST_F(WholeFileTest, ReadsWholeFilesAndReportsMissingOnes) {
     EXPECT_EQ(ReadWholeFile("Q:\\f.env"), std::nullopt);
 }
 
+TEST_F(WholeFileTest, ReadsOnlyRegularFilesUpToTheLimit) {
+    tree.MakeFolder("c/folder");
+    ASSERT_EQ(::mkfifo(tree.Unix("c/fifo").c_str(), 0600), 0);  // no writer: must not hang
+    tree.MakeFile("c/big.env");
+    std::filesystem::resize_file(tree.Unix("c/big.env"), kWholeFileLimit + 1);  // sparse
+    tree.MakeFile("c/limit.env");
+    std::filesystem::resize_file(tree.Unix("c/limit.env"), kWholeFileLimit);
+    for (const char* path : {"C:\\folder", "C:\\fifo", "C:\\big.env"}) {
+        EXPECT_EQ(ReadWholeFile(path), std::nullopt) << path;
+    }
+    EXPECT_EQ(ReadWholeUnixFile("/dev/zero"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("C:\\limit.env").value().size(), kWholeFileLimit);
+}
+
 TEST_F(WholeFileTest, ReplacesOrCreatesAndKeepsThePermissions) {
     ASSERT_TRUE(ReplaceFileAtomically("C:\\f.env", "first\n"));
     EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/f.env")), "first\n");

@@ -95,7 +95,10 @@ TEST_F(ConditionSettingsTest, ReadsRecordsAsTheyStand) {
         {"USER01/1/3:4/3/1/" + std::string(600, 'p') + "\n",
          true,
          {4, 3, 1, std::string(600, 'p')}},
-        {"USER01/1/3:4\n", false, {}},  // cut before its values
+        // Saved with CR LF line ends: the CR before the line feed is not part of the path.
+        {"A/1/1:1/1/1/\r\nUSER01/1/3:4/3/1/C:\\r.xml\r\n", true, {4, 3, 1, "C:\\r.xml"}},
+        {"USER01/1/3:4/3/1/C:\\r.xml\r", true, {4, 3, 1, "C:\\r.xml\r"}},  // no line feed
+        {"USER01/1/3:4\n", false, {}},                                     // cut before its values
         {"USER01/1/33:4/3/1/C:\\r.xml\n", false, {}},
         {"", false, {}},
     };

@@ -42,6 +42,16 @@ TEST(PathTextTest, RefusesDoubledBackslashesAndForbiddenCharactersAfterTheColon)
     }
     // Before the colon the text is not looked at (beyond doubled backslashes).
     EXPECT_TRUE(IsValidPathText("*:\\x.xml"));
+
+    // Windows refuses control bytes in names, wherever they stand and wherever the path came
+    // from (a settings file saved with CR LF line ends, a host's command line).
+    for (int byte = 0x00; byte < 0x20; ++byte) {
+        const std::string mark(1, static_cast<char>(byte));
+        EXPECT_FALSE(IsValidPathText("C:\\out\\z.xml" + mark)) << byte;
+        EXPECT_FALSE(IsValidPathText(mark + ":\\z.xml")) << byte;
+        EXPECT_FALSE(IsValidPathText("\\\\server\\share\\" + mark)) << byte;
+    }
+    EXPECT_TRUE(IsValidPathText("C:\\out\\ z.xml"));
 }
 
 TEST(PathSplitTest, SplitsAtTheLastSeparatorByCharacter) {
