@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -11,15 +10,7 @@
 
 namespace ferrolin {
 
-std::string GetCurrentFolder() {
-    // No fixed limit: grow the buffer until the whole path fits.
-    std::vector<char> buffer(PATH_MAX);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    return ToWindowsPath(buffer.data()).value_or(std::string());
-}
+std::string GetCurrentFolder() { return CurrentWindowsFolder().value_or(std::string()); }
 
 bool SetCurrentFolder(const std::string& windowsFolder) {
     std::optional<std::string> unixFolder = ToUnixPath(windowsFolder);

@@ -96,16 +96,6 @@ bool EndsInSeparator(std::string_view path) {
            !IsDoubleByteAt(path, path.size() - 1);
 }
 
-// The process's current folder in Windows form; none when no mapped folder holds it.
-std::optional<std::string> CurrentWindowsFolder() {
-    std::vector<char> buffer(PATH_MAX);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return std::nullopt;
-        buffer.resize(buffer.size() * 2);
-    }
-    return ToWindowsPath(buffer.data());
-}
-
 // The Unix path of a path with a drive or share root.
 std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
                                      std::string_view below) {
@@ -244,6 +234,16 @@ std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
     AppendParts(windowsPath, &parts);
     if (parts.empty()) return std::string(".");
     return JoinUnix({}, parts, EndsInSeparator(windowsPath));
+}
+
+std::optional<std::string> CurrentWindowsFolder() {
+    // No fixed limit: grow the buffer until the whole path fits.
+    std::vector<char> buffer(PATH_MAX);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) return std::nullopt;
+        buffer.resize(buffer.size() * 2);
+    }
+    return ToWindowsPath(buffer.data());
 }
 
 std::optional<std::string> ToWindowsPath(const std::string& unixPath) {

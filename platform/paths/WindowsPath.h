@@ -67,4 +67,7 @@ std::optional<std::string> ToUnixPath(const std::string& windowsPath);
 // folder; nullopt when no mapped folder holds it or it does not convert.
 std::optional<std::string> ToWindowsPath(const std::string& unixPath);
 
+// The process's current folder in Windows form; none when no mapped folder holds it.
+std::optional<std::string> CurrentWindowsFolder();
+
 }  // namespace ferrolin
