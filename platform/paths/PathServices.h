@@ -32,8 +32,8 @@ constexpr UINT DRIVE_CDROM = 5;
 constexpr UINT DRIVE_RAMDISK = 6;
 
 // The type of the drive or share whose root is `root` ("C:\", "C:", "\\server\share\"). A letter
-// or share with no entry in the drive map, or whose mapped folder is not a directory, has no root
-// directory.
+// or share with no entry in the drive map, a mapped folder that is not a directory, and any text
+// that is more than a root have no root directory.
 UINT GetDriveTypeA(const std::string& root);
 
 // Splits a path into drive ("C:"), folder (up to and including the last "\" or "/"), file name
@@ -41,10 +41,13 @@ UINT GetDriveTypeA(const std::string& root);
 void _splitpath(const std::string& path, std::string* drive, std::string* dir, std::string* fname,
                 std::string* ext);
 
-// Byte index just after the path's root ("C:\", "\\server\share\", "\"); none when it has none.
+// Byte index just after the path's root ("C:\", "\\server\share\", "\"); none when it has none
+// (a share root needs both names).
 std::optional<std::size_t> PathSkipRootA(const std::string& path);
-// Reduces the path to its root in place ("C:\", "\\server\share", "\"); FALSE when it has none,
-// leaving the path unchanged.
+// Reduces the path to its root in place, as the shell does: its last part goes until a root is
+// left ("C:\", "\", or a network path with no backslash after the share name: "\\server\share",
+// "\\server"). FALSE when the path runs out of parts first (a relative or drive-relative path),
+// cut as far as it went.
 BOOL PathStripToRootA(std::string* path);
 
 BOOL PathIsDirectoryA(const std::string& path);
