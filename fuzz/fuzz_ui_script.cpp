@@ -1,0 +1,44 @@
+// The UI script of the script back end (FERROLIN_UI=script:FILE): one user action a line.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "gui/script/ScriptParser.h"
+#include "platform/text/Cp932.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ferrolin;
+    using Kind = ScriptBackend::Action::Kind;
+    const std::string script = fuzz::AsText(data, size);
+
+    std::vector<ScriptBackend::Action> actions;
+    std::string error;
+    if (!ParseScript(script, &actions, &error)) {
+        // A refused script names the line at fault.
+        FUZZ_CHECK(error.rfind("line ", 0) == 0);
+        return 0;
+    }
+    FUZZ_CHECK(error.empty());
+
+    int lines = 0;
+    for (char c : script) lines += c == '\n' ? 1 : 0;
+    if (!script.empty() && script.back() != '\n') ++lines;
+
+    int previousLine = 0;
+    for (const ScriptBackend::Action& action : actions) {
+        FUZZ_CHECK(action.line > previousLine && action.line <= lines);
+        previousLine = action.line;
+        if (action.kind != Kind::Type && action.kind != Kind::Save) continue;
+        // Texts and paths reach the dialog as code page 932 and never end in a blank.
+        FUZZ_CHECK(Cp932ToUtf8(action.text).has_value());
+        if (!action.text.empty()) {
+            const char last = action.text.back();
+            FUZZ_CHECK(last != ' ' && last != '\t' && last != '\r');
+        }
+        if (action.kind == Kind::Save) FUZZ_CHECK(!action.text.empty());
+    }
+    return 0;
+}
