@@ -50,11 +50,13 @@ std::string ShareKey(std::string_view server, std::string_view share) {
     return LowerAscii("\\\\" + std::string(server) + "\\" + std::string(share));
 }
 
-// A [Shares] key names one share: \\server\share with both names present and nothing after.
+// A [Shares] key names one share: \\server\share with both names present, nothing after, and no
+// slash, which paths take as a separator too.
 bool IsShareName(const std::string& cp932) {
     const PathRoot root = ParsePathRoot(cp932, PathSeparators::BackslashOnly);
     return root.kind == PathRootKind::Share && !root.isDevice && !root.server.empty() &&
-           !root.share.empty() && !root.separatorAfterShare;
+           !root.share.empty() && !root.separatorAfterShare &&
+           cp932.find('/') == std::string::npos;
 }
 
 // The parts of a path below its root, "." and ".." taken as Windows takes them: ".." removes the

@@ -160,6 +160,7 @@ TEST(DriveMapTest, AWrongEntryIsNamedAndNothingIsTaken) {
         {"[Shares]\n\\\\\\share=/mnt/s\n", "\\\\\\share=/mnt/s"},
         {"[Shares]\n\\\\?\\C:=/mnt/s\n", "\\\\?\\C:=/mnt/s"},
         {"[Shares]\nserver\\share=/mnt/s\n", "server\\share=/mnt/s"},
+        {"[Shares]\n\\\\server\\a/b=/mnt/s\n", "\\\\server\\a/b=/mnt/s"},  // a/b is no share
         {"[Shares]\n\\\\s\\h=mnt\n", "\\\\s\\h=mnt"},
     };
     for (const auto& c : cases) {
