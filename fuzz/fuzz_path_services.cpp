@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/paths/PathRoot.h"
 #include "platform/paths/PathServices.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Cp932.h"
@@ -77,6 +78,38 @@ bool HasDot(std::string_view text) {
         if (CharLengthAt(text, pos) == 1 && text[pos] == '.') return true;
     }
     return false;
+}
+
+// The one parser of roots: a root ends between characters, inside the path, and its names are
+// the path's own bytes between separators.
+void CheckParsedRoot(const std::string& path) {
+    for (const PathSeparators separators :
+         {PathSeparators::BackslashAndSlash, PathSeparators::BackslashOnly}) {
+        const PathRoot root = ParsePathRoot(path, separators);
+        FUZZ_CHECK(root.end <= path.size() && fuzz::IsCharBoundary(path, root.end));
+        switch (root.kind) {
+            case PathRootKind::Relative:
+                FUZZ_CHECK(root.end == 0);
+                break;
+            case PathRootKind::Rooted:
+                FUZZ_CHECK(root.end == 1 && IsPathSeparatorAt(path, 0, separators));
+                break;
+            case PathRootKind::DriveRelative:
+            case PathRootKind::DriveAbsolute:
+                FUZZ_CHECK(path[1] == ':' && root.drive == path[0]);
+                break;
+            case PathRootKind::Share:
+                FUZZ_CHECK(path.compare(2, root.server.size(), root.server) == 0);
+                for (std::size_t pos = 2; pos < 2 + root.server.size();
+                     pos += CharLengthAt(path, pos)) {
+                    FUZZ_CHECK(!IsPathSeparatorAt(path, pos, separators));
+                }
+                FUZZ_CHECK(root.end == (root.separatorAfterShare ? 1 : 0) + 2 + root.server.size() +
+                                           (path.size() > 2 + root.server.size() ? 1 : 0) +
+                                           root.share.size());
+                break;
+        }
+    }
 }
 
 // The shell's root functions: a root found is the start of the path, cut between characters, a
@@ -152,6 +185,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ferrolin;
     const std::string path = fuzz::AsText(data, size);
+    CheckParsedRoot(path);
     CheckRoot(path);
     CheckSplit(path);
     CheckMapping(path);
