@@ -22,9 +22,13 @@ std::unique_ptr<DriveMap>& CurrentMap() {
     return map;
 }
 
+// ASCII letters in lower case, by character: the trail byte of a double-byte character stays, so
+// two share names that differ there stay two names.
 std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos)) {
+        char& c = text[pos];
+        if (CharLengthAt(text, pos) == 1 && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
 }
@@ -55,8 +59,7 @@ std::string ShareKey(std::string_view server, std::string_view share) {
 bool IsShareName(const std::string& cp932) {
     const PathRoot root = ParsePathRoot(cp932, PathSeparators::BackslashOnly);
     return root.kind == PathRootKind::Share && !root.isDevice && !root.server.empty() &&
-           !root.share.empty() && !root.separatorAfterShare &&
-           cp932.find('/') == std::string::npos;
+           !root.share.empty() && !root.separatorAfterShare && cp932.find('/') == std::string::npos;
 }
 
 // The parts of a path below its root, "." and ".." taken as Windows takes them: ".." removes the

@@ -172,6 +172,12 @@ TEST(DriveMapTest, AWrongEntryIsNamedAndNothingIsTaken) {
     const auto map = DriveMap::FromIniText(cases[0].text).value();
     EXPECT_EQ(map.FindDrive('d')->kind, DriveKind::Cdrom);
     EXPECT_EQ(*map.FindShare("S", "H"), "/mnt/h");
+
+    // Share names match without regard to ASCII case, but a trail byte is no letter: ア (83 41)
+    // and ャ (83 61) name two shares.
+    const auto kana = DriveMap::FromIniText("[Shares]\n\\\\s\\ア=/mnt/a\n").value();
+    EXPECT_NE(kana.FindShare("s", test::Sjis("ア")), nullptr);
+    EXPECT_EQ(kana.FindShare("s", test::Sjis("ャ")), nullptr);
     EXPECT_EQ(map.FindDrive('Z')->unixFolder, "/");
 }
 
