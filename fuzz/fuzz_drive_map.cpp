@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const auto& [share, folder] : map.shares) {
         FUZZ_CHECK(IsShareRoot(share));
-        for (char c : share) FUZZ_CHECK(!(c >= 'A' && c <= 'Z'));
+        // Stored in lower case, letter by letter: a trail byte of a double-byte name stays.
+        for (std::size_t pos = 0; pos < share.size(); pos += CharLengthAt(share, pos)) {
+            FUZZ_CHECK(CharLengthAt(share, pos) == 2 || !(share[pos] >= 'A' && share[pos] <= 'Z'));
+        }
         FUZZ_CHECK(IsNormalFolder(folder) && folder.front() == '/');
     }
 
