@@ -61,13 +61,9 @@ UINT DriveTypeOfLetter(char letter) {
     }
 }
 
-bool IsSeparatorChar(std::string_view text, std::size_t pos) {
-    return CharLengthAt(text, pos) == 1 && (text[pos] == '\\' || text[pos] == '/');
-}
-
 bool HasSeparator(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos)) {
-        if (IsSeparatorChar(text, pos)) return true;
+        if (IsPathSeparatorAt(text, pos)) return true;
     }
     return false;
 }
@@ -137,7 +133,7 @@ void CheckSplit(const std::string& path) {
     _splitpath(path, &drive, &dir, &fname, &ext);
     FUZZ_CHECK(drive + dir + fname + ext == path);
     FUZZ_CHECK(drive.empty() || (drive.size() == 2 && drive[1] == ':'));
-    FUZZ_CHECK(dir.empty() || IsSeparatorChar(dir, dir.size() - 1));
+    FUZZ_CHECK(dir.empty() || IsPathSeparatorAt(dir, dir.size() - 1));
     FUZZ_CHECK(!HasSeparator(fname) && !HasSeparator(ext));
     FUZZ_CHECK(ext.empty() || ext[0] == '.');
     FUZZ_CHECK(!HasDot(fname) || !ext.empty());

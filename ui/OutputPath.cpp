@@ -59,7 +59,7 @@ BOOL IsUsableDrive(const std::string& path) {
     }
     // \\server\share\...: the share root is usable only with a backslash after the share name.
     const PathRoot root = ParsePathRoot(path, PathSeparators::BackslashOnly);
-    if (root.server.empty() || root.share.empty() || !root.separatorAfterShare) return 0;
+    if (!root.NamesServerAndShare() || !root.separatorAfterShare) return 0;
     return _access(path.substr(0, root.end - 1), kAccessReadWrite) == 0 ? 1 : 0;
 }
 

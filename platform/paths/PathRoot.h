@@ -31,6 +31,11 @@ struct PathRoot {
     std::string_view share;
     bool separatorAfterShare = false;
     bool isDevice = false;  // "\\?\" or "\\.\": no share of any map
+
+    // A network path whose server and share are both named: only such a root can be a share.
+    bool NamesServerAndShare() const {
+        return kind == PathRootKind::Share && !server.empty() && !share.empty();
+    }
 };
 
 PathRoot ParsePathRoot(std::string_view path,

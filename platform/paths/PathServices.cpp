@@ -136,8 +136,7 @@ std::optional<std::size_t> PathSkipRootA(const std::string& path) {
         case PathRootKind::Rooted:
             return root.end;
         case PathRootKind::Share:
-            if (root.server.empty() || root.share.empty()) return std::nullopt;
-            return root.end;
+            return root.NamesServerAndShare() ? std::optional(root.end) : std::nullopt;
         default:
             return std::nullopt;
     }

@@ -58,8 +58,8 @@ std::string ShareKey(std::string_view server, std::string_view share) {
 // slash, which paths take as a separator too.
 bool IsShareName(const std::string& cp932) {
     const PathRoot root = ParsePathRoot(cp932, PathSeparators::BackslashOnly);
-    return root.kind == PathRootKind::Share && !root.isDevice && !root.server.empty() &&
-           !root.share.empty() && !root.separatorAfterShare && cp932.find('/') == std::string::npos;
+    return root.NamesServerAndShare() && !root.isDevice && !root.separatorAfterShare &&
+           cp932.find('/') == std::string::npos;
 }
 
 // The parts of a path below its root, "." and ".." taken as Windows takes them: ".." removes the
@@ -106,8 +106,7 @@ std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
                                      std::string_view below) {
     const std::string* folder = nullptr;
     if (root.kind == PathRootKind::Share) {
-        if (root.isDevice) return std::nullopt;
-        folder = map.FindShare(root.server, root.share);
+        folder = map.FindShare(root.server, root.share);  // never a device: no key names one
     } else if (const DriveEntry* drive = map.FindDrive(root.drive)) {
         folder = &drive->unixFolder;
     }
@@ -118,32 +117,25 @@ std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
 }
 
 // A path that needs the current folder (drive-relative, rooted, relative), made whole with it.
+// With no current folder in the map, a drive-relative path is below its drive's root, a rooted
+// one below Z:\, and a relative one has no whole form.
 std::optional<std::string> WithCurrentFolder(const std::string& path, const PathRoot& root) {
-    const auto current = CurrentWindowsFolder();
-    if (!current) {
-        if (root.kind != PathRootKind::Relative) {
-            // With no current folder in the map, the drive's own root (Z: for a rooted path).
-            const std::string drive = root.kind == PathRootKind::Rooted
-                                          ? std::string("Z:\\")
-                                          : std::string(1, root.drive) + ":\\";
-            return drive + path.substr(root.end);
-        }
-        return std::nullopt;
-    }
-    const PathRoot currentRoot = ParsePathRoot(*current);
-    const std::string currentRootText = current->substr(0, currentRoot.end);
+    const std::optional<std::string> current = CurrentWindowsFolder();
+    const PathRoot currentRoot = current ? ParsePathRoot(*current) : PathRoot{};
+    const std::string rest = path.substr(root.end);
     switch (root.kind) {
-        case PathRootKind::DriveRelative:
-            if (currentRoot.kind == PathRootKind::DriveAbsolute &&
-                std::toupper(static_cast<unsigned char>(currentRoot.drive)) ==
-                    std::toupper(static_cast<unsigned char>(root.drive))) {
-                return *current + "\\" + path.substr(root.end);
-            }
-            return std::string(1, root.drive) + ":\\" + path.substr(root.end);
+        case PathRootKind::DriveRelative: {
+            const bool onThisDrive = currentRoot.kind == PathRootKind::DriveAbsolute &&
+                                     std::toupper(static_cast<unsigned char>(currentRoot.drive)) ==
+                                         std::toupper(static_cast<unsigned char>(root.drive));
+            if (onThisDrive) return *current + "\\" + rest;
+            return std::string(1, root.drive) + ":\\" + rest;
+        }
         case PathRootKind::Rooted:
-            return currentRootText + (EndsWithChar(currentRootText, '\\') ? "" : "\\") +
-                   path.substr(root.end);
+            if (!current) return "Z:\\" + rest;
+            return current->substr(0, currentRoot.end) + "\\" + rest;
         default:
+            if (!current) return std::nullopt;
             return *current + "\\" + path;
     }
 }
