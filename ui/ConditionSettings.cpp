@@ -2,8 +2,10 @@
 // the edition's settings file in the host's folder of kind 1.
 
 #include <cstring>
+#include <string_view>
 
 #include "host/HostFileManager.h"
+#include "platform/paths/FileLock.h"
 #include "platform/paths/PathServices.h"
 #include "platform/paths/WholeFile.h"
 #include "ui/ConditionDlg.h"
@@ -15,6 +17,12 @@ namespace ferrolin {
 namespace {
 
 constexpr int kSettingsFolderKind = 1;
+
+// A record is one line: a line break in a user ID or a path would end it early and let the rest
+// stand in the file as a record of someone else's.
+bool BreaksRecordLine(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 std::string SettingsFolder() {
     HostFileManager* files = HostFileManager::Inst();
@@ -46,17 +54,23 @@ BOOL CConditionDlg::LoadSettings(std::int16_t* startMonth, std::int16_t* endMont
 }
 
 // The file is replaced whole and atomically rather than removed and written anew, so a save that
-// fails part-way leaves every user's records as they were.
+// fails part-way leaves every user's records as they were. A save that cannot be made is skipped
+// without a word: the report is already written, and only the next run's defaults are lost.
 BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
                                  std::int16_t choice, const std::string* path) {
     const std::string key = SettingsKey();
+    const std::string& savedPath = path ? *path : m_rememberedPath;
+    if (BreaksRecordLine(key) || BreaksRecordLine(savedPath)) return 0;
     const std::string folder = SettingsFolder();
     if (folder.empty()) return 0;
     if (!IsExistingFolder(folder) && !CreateFolderChain(folder)) return 0;
 
     const std::string filePath = folder + m_settingsFileName;
-    const std::string line =
-        FormatSettingsLine(key, {startMonth, endMonth, choice, path ? *path : m_rememberedPath});
+    const std::string line = FormatSettingsLine(key, {startMonth, endMonth, choice, savedPath});
+    // Held from reading the old file to the rename, so that runs saving at once each merge into
+    // the file the other has just written instead of overwriting it.
+    CExclusiveFileLock lock;
+    if (!lock.Acquire(filePath + ".lock")) return 0;
     std::string text;
     if (PathFileExistsA(filePath)) {
         const auto old = ReadWholeFile(filePath);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,15 +18,26 @@ bool CFile::Open(const std::string& windowsPath, unsigned flags) {
     Close();
     const auto unixPath = ToUnixPath(windowsPath);
     if (!unixPath) return false;
-    int mode = O_CLOEXEC;
+    // Non-blocking, so that a FIFO at the path cannot hang the run.
+    int mode = O_CLOEXEC | O_NONBLOCK;
     if (flags & modeWrite) {
-        mode |= O_WRONLY;
+        // A file written is never reached through a symbolic link at its last component: the
+        // user was asked about the link, not about whatever it points to.
+        mode |= O_WRONLY | O_NOFOLLOW;
         if (flags & modeCreate) mode |= O_CREAT;
     } else {
         mode |= O_RDONLY;
     }
     const int fd = ::open(unixPath->c_str(), mode, 0666);
     if (fd < 0) return false;
+    // Only a regular file is written or read here: a device or a FIFO is no file of the system's.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // Back to blocking reads and writes; the flag was only for the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // Not shared: a second exclusive opener of the same file is refused while this one is open.
     // The file is emptied only once the lock is held, so a refused opener changes nothing.
     if ((flags & shareExclusive) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -173,8 +173,15 @@ BOOL RemoveDirectoryA(const std::string& path) {
 }
 
 BOOL GetFileStatus(const std::string& path, CFileStatus* status) {
+    const auto unixPath = ToUnixPath(path);
     struct stat info {};
-    if (!StatUnix(path, &info)) return 0;
+    if (!unixPath || ::lstat(unixPath->c_str(), &info) != 0) return 0;
+    if (S_ISLNK(info.st_mode)) {
+        struct stat target {};
+        const bool leadsSomewhere = ::stat(unixPath->c_str(), &target) == 0;
+        info.st_mode = leadsSomewhere ? target.st_mode : info.st_mode;
+        info.st_size = leadsSomewhere ? target.st_size : 0;
+    }
     if (status) {
         status->m_size = static_cast<std::int64_t>(info.st_size);
         status->m_attribute = S_ISDIR(info.st_mode) ? kFileAttributeDirectory : 0;

@@ -61,7 +61,9 @@ struct CFileStatus {
     std::int64_t m_size = 0;
     std::uint8_t m_attribute = 0;  // kFileAttributeDirectory for a directory
 };
-// TRUE when a file or a directory exists at the path.
+// TRUE when a file, a directory or a symbolic link exists at the path, as the folder lists the
+// entry: a link counts even when nothing is at its end (it is the entry a new file would meet),
+// and it is a directory when it leads to one.
 BOOL GetFileStatus(const std::string& path, CFileStatus* status);
 
 // The Windows form of $TMPDIR (or /tmp when it is unset or empty), ending in a backslash; empty

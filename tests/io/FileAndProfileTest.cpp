@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -38,6 +39,25 @@ TEST(File, AClosedDescriptorFailsTheWrite) {
     ASSERT_TRUE(file.Open(folder.WindowsPath("r.xml"), CFile::modeCreate | CFile::modeWrite));
     file.CloseBehindItsBack();
     EXPECT_THROW(file.Write("x", 1), CFileException);
+}
+
+// The report is never written through a symbolic link at its path, nor into a FIFO or a device:
+// the open fails, nothing at the link's end is made or emptied, and nothing waits for a reader.
+TEST(File, WritesOnlyARegularFileAtThePathItself) {
+    TempFolder folder;
+    const auto at = [&](const char* name) { return folder.Path() / name; };
+    WriteFileBytes(at("kept.xml"), "kept");
+    std::filesystem::create_symlink(at("kept.xml"), at("to-file.xml"));
+    std::filesystem::create_symlink(at("made.xml"), at("dangling.xml"));
+    ASSERT_EQ(::mkfifo(at("fifo.xml").c_str(), 0600), 0);
+    const unsigned flags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive;
+    for (const char* name : {"to-file.xml", "dangling.xml", "fifo.xml"}) {
+        CFile file;
+        EXPECT_FALSE(file.Open(folder.WindowsPath(name), flags)) << name;
+        EXPECT_FALSE(file.IsOpen()) << name;
+    }
+    EXPECT_EQ(ReadFileBytes(at("kept.xml")), "kept");
+    EXPECT_FALSE(std::filesystem::exists(at("made.xml")));
 }
 
 TEST(ProfileReader, ReadsAsTheTargetCheckNeeds) {

@@ -154,6 +154,32 @@ TEST_F(PathServicesTest, FileStatusTellsFilesFromDirectories) {
     EXPECT_FALSE(GetFileStatus("Q:\\report.xml", &status));
 }
 
+// A link is an entry of its folder, so a new file at its path meets it: it exists even when it
+// leads nowhere, and it is a directory when it leads to one.
+TEST_F(PathServicesTest, FileStatusCountsSymbolicLinksAsEntries) {
+    tree.MakeFile("c/report.xml", "12345");
+    tree.MakeFolder("c/dir");
+    std::filesystem::create_symlink(tree.Unix("c/nowhere.xml"), tree.Unix("c/dangling.xml"));
+    std::filesystem::create_symlink(tree.Unix("c/report.xml"), tree.Unix("c/to-file.xml"));
+    std::filesystem::create_symlink(tree.Unix("c/dir"), tree.Unix("c/to-dir.xml"));
+    const struct {
+        const char* path;
+        std::int64_t size;
+        std::uint8_t attribute;
+    } cases[] = {{"C:\\dangling.xml", 0, 0},
+                 {"C:\\to-file.xml", 5, 0},
+                 {"C:\\to-dir.xml", -1, kFileAttributeDirectory}};
+    for (const auto& c : cases) {
+        CFileStatus status;
+        ASSERT_TRUE(GetFileStatus(c.path, &status)) << c.path;
+        if (c.size >= 0) {
+            EXPECT_EQ(status.m_size, c.size) << c.path;
+        }
+        EXPECT_EQ(status.m_attribute & kFileAttributeDirectory, c.attribute) << c.path;
+    }
+    EXPECT_FALSE(tree.Exists("c/nowhere.xml"));
+}
+
 class TempPathTest : public PathServicesTest {
 protected:
     void SetUp() override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DialogFixture.h"
 
 namespace ferrolin {
@@ -99,6 +101,9 @@ TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
     tree.MakeFolder("c/a");
     tree.MakeFolder("c/dir.xml");
     tree.MakeFile("c/x.xml", "old");
+    // A link at the path is an existing entry, whether or not anything lies at its end.
+    std::filesystem::create_symlink(tree.Unix("c/elsewhere.xml"), tree.Unix("c/dangling.xml"));
+    std::filesystem::create_symlink(tree.Unix("c/dir.xml"), tree.Unix("c/to-dir.xml"));
     const struct {
         std::string path;
         std::vector<int> answers;
@@ -115,6 +120,9 @@ TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
         {"C:\\dir.xml", {}, {&t::kNoFileName}, kPath},  // a directory named as a file
         {"C:\\x.xml", {IDNO}, {&t::kOverwrite}, kPath},
         {"C:\\x.xml", {IDYES}, {&t::kOverwrite}, kGo},
+        {"C:\\dangling.xml", {IDNO}, {&t::kOverwrite}, kPath},
+        {"C:\\dangling.xml", {IDYES}, {&t::kOverwrite}, kGo},
+        {"C:\\to-dir.xml", {}, {&t::kNoFileName}, kPath},  // a link to a folder is a folder
         {"C:\\new\\sub\\r.xml", {IDNO}, {&t::kCreateFolder}, kPath},
         {"C:\\new\\sub\\r.xml", {IDYES}, {&t::kCreateFolder}, kGo},
         {"Q:\\r.xml", {IDYES}, {&t::kCreateFolder}, kGo},  // no drive behind it: nothing to make
@@ -140,6 +148,7 @@ TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
     EXPECT_TRUE(tree.IsFolder("c/new/sub"));
     EXPECT_TRUE(tree.IsFolder("c/a"));
     EXPECT_FALSE(tree.Exists("c/a/b"));  // made, then removed when the next folder failed
+    EXPECT_FALSE(tree.Exists("c/elsewhere.xml"));
 }
 
 TEST_F(ConditionExecuteTest, AnEmptyPathAsksForOneWithTheFileDialog) {

@@ -2,8 +2,12 @@
 // whole so that a failed save changes nothing.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "DialogFixture.h"
 #include "path_services/FileSizeLimit.h"
@@ -135,9 +139,10 @@ TEST_F(ConditionSettingsTest, AFailedSaveLeavesTheOldFileByteForByte) {
         EXPECT_FALSE(saved) << limit;
         EXPECT_EQ(FileText(), old) << limit;
     }
+    // The file and its lock file; no temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tree.Unix("c/settings")),
                             std::filesystem::directory_iterator()),
-              1);
+              2);
     ASSERT_TRUE(Save(4, 3, 1, "C:\\bb.xml"));
     EXPECT_EQ(FileText(), "A/1/1:1/1/1/C:\\a.xml\nB/2/2:2/2/2/\nUSER01/1/3:4/3/1/C:\\bb.xml\n");
 }
@@ -152,6 +157,77 @@ TEST_F(ConditionSettingsTest, NothingIsSavedWithoutAUsableFolder) {
     tree.MakeFile("c/blocked", "a file where the folder should be");
     EXPECT_FALSE(Save(4, 3, 1, "C:\\a.xml"));
     EXPECT_TRUE(std::filesystem::is_regular_file(tree.Unix("c/blocked")));
+}
+
+// Runs that save at once (other users sharing the folder, or the same user's second run) each
+// keep their record: without the lock, two read-merge-replace cycles overlap and the later
+// rename drops the earlier record.
+TEST_F(ConditionSettingsTest, SavesRunAtOnceKeepEveryRecord) {
+    constexpr int kRounds = 25;
+    constexpr int kRuns = 3;
+    std::string expected;
+    for (int round = 0; round < kRounds; ++round) {
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> runs;
+        for (int run = 0; run < kRuns; ++run) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(start[1]);
+                char go;
+                (void)::read(start[0], &go, 1);  // all runs leave the barrier together
+                SetUser(("RUN" + std::to_string(run)).c_str(), 1, round);
+                ::_exit(Save(4, 3, 1, "C:\\r.xml") ? 0 : 1);
+            }
+            runs.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);  // releases the barrier
+        for (const pid_t pid : runs) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const std::string text = FileText();
+        for (int run = 0; run < kRuns; ++run) {
+            const std::string line =
+                "RUN" + std::to_string(run) + "/1/" + std::to_string(round) + ":4/3/1/C:\\r.xml\n";
+            EXPECT_NE(text.find(line), std::string::npos) << "round " << round << ": " << line;
+        }
+        ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), (round + 1) * kRuns);
+    }
+}
+
+TEST_F(ConditionSettingsTest, ALockThatCannotBeHadFailsTheSaveAndKeepsTheFile) {
+    const std::string old = "A/1/1:1/1/1/C:\\a.xml\n";
+    WriteSettings(old);
+    tree.MakeFolder("c/settings/FerrolinBasic.env.lock");
+    EXPECT_FALSE(Save(4, 3, 1, "C:\\b.xml"));
+    EXPECT_EQ(FileText(), old);
+}
+
+// A record is one line: a line break in the user ID or the path would end it early and leave the
+// rest in the file as a record of its own, which that user's next run would then read.
+TEST_F(ConditionSettingsTest, NoRecordIsWrittenFromALineBreakInAUserIdOrPath) {
+    const std::string old = "A/1/1:1/1/1/C:\\a.xml\n";
+    WriteSettings(old);
+    const struct {
+        const char* userId;
+        std::string path;
+    } cases[] = {{"U\nADMIN", "C:\\x.xml"},
+                 {"U\rADMIN", "C:\\x.xml"},
+                 {"U", "C:\\x.xml\nADMIN/1/1:4/3/1/C:\\evil.xml"},
+                 {"U", "C:\\x.xml\r"}};
+    for (const auto& c : cases) {
+        SetUser(c.userId, 1, 1);
+        EXPECT_FALSE(Save(4, 3, 1, c.path)) << c.userId << " " << c.path;
+        EXPECT_EQ(FileText(), old);
+    }
+    SetUser("U", 1, 1);
+    dlg.m_rememberedPath = "C:\\kept.xml\n";
+    EXPECT_FALSE(dlg.SaveSettings(4, 3, 1, nullptr));
+    EXPECT_EQ(FileText(), old);
 }
 
 TEST_F(ConditionSettingsTest, ACancelledRunLeavesTheFileAlone) {

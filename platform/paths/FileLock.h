@@ -1,0 +1,33 @@
+#pragma once
+// An exclusive lock on a lock file beside a file that several runs read, change and replace (the
+// remembered settings), so that one run's read-merge-replace never overlaps another's and no run
+// loses the record that another has just written. The lock file is made when missing and never
+// removed: removing it would let a waiting run lock a file that is no longer the one in the folder.
+
+#include <chrono>
+#include <string>
+
+namespace ferrolin {
+
+// How long a run waits for another run's save to finish; a save takes a few file operations,
+// so a holder that keeps the lock longer is stuck and the save gives up.
+constexpr std::chrono::milliseconds kFileLockWait{5000};
+
+class CExclusiveFileLock {
+public:
+    CExclusiveFileLock() = default;
+    CExclusiveFileLock(const CExclusiveFileLock&) = delete;
+    CExclusiveFileLock& operator=(const CExclusiveFileLock&) = delete;
+    ~CExclusiveFileLock() { Release(); }
+
+    // Opens the regular file at `windowsPath` (made with the usual permissions when missing,
+    // never through a symbolic link) and takes its exclusive lock, waiting up to `wait` for
+    // another holder. False when the file cannot be opened or the lock cannot be had in time.
+    bool Acquire(const std::string& windowsPath, std::chrono::milliseconds wait = kFileLockWait);
+    void Release();
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace ferrolin
