@@ -1,7 +1,14 @@
 #include "report/xml/XmlWriter.h"
 
+#include "platform/text/Cp932.h"
+
 namespace ferrolin {
 namespace {
+
+// The control bytes that are no character of XML 1.0 (NUL included); tab, LF and CR are.
+bool IsForbiddenControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
 
 void AppendIndent(std::string& line, int level) {
     if (level > 0) line.append(static_cast<std::size_t>(level), '\t');
@@ -81,12 +88,24 @@ bool CXmlWriter::WriteEndTag(std::string_view name, int level) {
 }
 
 std::string CXmlWriter::EscapeText(std::string_view text) {
-    // Both bytes of a double-byte character are 0x40 or above, so a byte-wise scan never
-    // touches one.
+    // The report must read as code page 932 and as XML whatever bytes the host or the support
+    // file hold, so the value is walked by character and what is not a character is left out.
     std::string escaped;
     escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (IsLeadByte(byte)) {
+            // Half a character is left out; the byte after it is then read on its own, so a `<`
+            // behind it is still escaped.
+            if (pos + 1 < text.size() &&
+                IsDoubleByteChar(byte, static_cast<unsigned char>(text[pos + 1]))) {
+                escaped.append(text.data() + pos, 2);
+                ++pos;
+            }
+            continue;
+        }
+        if (IsForbiddenControl(byte)) continue;
+        switch (byte) {
             case '&':
                 escaped += "&amp;";
                 break;
@@ -103,7 +122,7 @@ std::string CXmlWriter::EscapeText(std::string_view text) {
                 escaped += "&apos;";
                 break;
             default:
-                escaped += c;
+                escaped += static_cast<char>(byte);
         }
     }
     return escaped;
