@@ -259,7 +259,9 @@ std::string ReportTest::Write(CReportWriter& writer, const DataSetInfo& info,
                               std::int16_t functionId) {
     m_written = writer.WriteReport(ReportPath(), functionId, info);
     // A report announced as written must be one the target's importer reads.
-    if (m_written) EXPECT_TRUE(IsStrictReportFile(m_folder.Path() / "report.xml"));
+    if (m_written) {
+        EXPECT_TRUE(IsStrictReportFile(m_folder.Path() / "report.xml"));
+    }
     return ReadFileBytes(m_folder.Path() / "report.xml");
 }
 
