@@ -10,6 +10,23 @@ bool IsForbiddenControl(unsigned char byte) {
     return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
+std::string_view EscapeOf(unsigned char byte) {
+    switch (byte) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&apos;";
+        default:
+            return {};
+    }
+}
+
 void AppendIndent(std::string& line, int level) {
     if (level > 0) line.append(static_cast<std::size_t>(level), '\t');
 }
@@ -89,42 +106,33 @@ bool CXmlWriter::WriteEndTag(std::string_view name, int level) {
 
 std::string CXmlWriter::EscapeText(std::string_view text) {
     // The report must read as code page 932 and as XML whatever bytes the host or the support
-    // file hold, so the value is walked by character and what is not a character is left out.
+    // file hold. Bytes that stay as they are go out in runs; a byte left out or escaped ends one.
     std::string escaped;
     escaped.reserve(text.size());
+    std::size_t runStart = 0;
+    auto replace = [&](std::size_t pos, std::string_view replacement) {
+        escaped += text.substr(runStart, pos - runStart);
+        escaped += replacement;
+        runStart = pos + 1;
+    };
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         if (IsLeadByte(byte)) {
-            // Half a character is left out; the byte after it is then read on its own, so a `<`
-            // behind it is still escaped.
             if (pos + 1 < text.size() &&
                 IsDoubleByteChar(byte, static_cast<unsigned char>(text[pos + 1]))) {
-                escaped.append(text.data() + pos, 2);
                 ++pos;
+                continue;
             }
-            continue;
-        }
-        if (IsForbiddenControl(byte)) continue;
-        switch (byte) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&apos;";
-                break;
-            default:
-                escaped += static_cast<char>(byte);
+            // Half a character is left out; the byte after it is then read on its own, so a `<`
+            // behind it is still escaped.
+            replace(pos, {});
+        } else if (IsForbiddenControl(byte)) {
+            replace(pos, {});
+        } else if (const std::string_view escape = EscapeOf(byte); !escape.empty()) {
+            replace(pos, escape);
         }
     }
+    escaped += text.substr(runStart);
     return escaped;
 }
 
