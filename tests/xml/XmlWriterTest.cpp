@@ -64,10 +64,7 @@ std::vector<EscapeCase> EscapeCases() {
         {"half-width katakana", "\xB1\xDF", "\xB1\xDF"},
         {"lead byte at the end", "ab\x83", "ab"},
         {"lead byte alone", "\x83", ""},
-        {"lead byte before a byte that is no trail byte",
-         "\x83"
-         "1\x9F\x20",
-         "1 "},
+        {"lead byte before a byte that is no trail byte", "\x83\x31\x9F\x20", "1 "},
         {"lead byte before a trail byte that makes no character", "\x83\xD7", "\xD7"},
         {"unassigned row", "\x85\x40\xFC\x4C", "@L"},
         {"lead byte before a character", "\xFC\x8A\xBF", "\x8A\xBF"},
