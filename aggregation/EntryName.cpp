@@ -10,13 +10,8 @@ namespace ferrolin {
 
 void CopyEntryName(char* dest, const char* source, std::size_t sourceSize) {
     std::memset(dest, 0, kEntryNameBytes + 1);
-    std::string_view name(source, strnlen(source, sourceSize));
-    // A lead byte that ends the name without its trail byte is half a character: left out.
-    if (!name.empty() && IsLeadByte(static_cast<unsigned char>(name.back())) &&
-        !IsDoubleByteAt(name, name.size() - 1)) {
-        name.remove_suffix(1);
-    }
-    const std::string kept = CutToWholeChars(name, kEntryNameBytes);
+    const std::string kept =
+        CutToWholeChars(std::string_view(source, strnlen(source, sourceSize)), kEntryNameBytes);
     std::memcpy(dest, kept.data(), kept.size());
 }
 

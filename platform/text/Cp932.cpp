@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <bitset>
 #include <cerrno>
 
 namespace ferrolin {
@@ -184,7 +185,32 @@ std::optional<std::string> Encode(std::string_view utf8) {
     return out;
 }
 
+// Every pair of a lead byte and a trail byte that iconv "CP932" decodes; glibc and Windows agree on
+// these pairs (their differences are single bytes only).
+std::bitset<0x10000> BuildDoubleByteChars() {
+    std::bitset<0x10000> chars;
+    Converter converter("UTF-8", "CP932");
+    if (!converter.Ok()) return chars;
+    std::string ignored;
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
+            const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
+            ignored.clear();
+            if (converter.Append(std::string_view(pair, 2), ignored) == 2)
+                chars.set(lead << 8 | trail);
+        }
+    }
+    return chars;
+}
+
 }  // namespace
+
+bool IsDoubleByteChar(unsigned char lead, unsigned char trail) {
+    static const std::bitset<0x10000> chars = BuildDoubleByteChars();
+    return chars.test(static_cast<std::size_t>(lead) << 8 | trail);
+}
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Decode(cp932, false); }
 

@@ -16,6 +16,10 @@ namespace ferrolin {
 bool IsLeadByte(unsigned char byte);
 // 0x40-0x7E and 0x80-0xFC.
 bool IsTrailByte(unsigned char byte);
+// True when the two bytes are one double-byte character of Windows' table (the user-defined area
+// F040-F9FC included); a lead byte followed by any other byte is half a character there. Answered
+// from a table built once, so it costs no conversion per call.
+bool IsDoubleByteChar(unsigned char lead, unsigned char trail);
 
 // Bytes of the character that starts at `pos`: 2 for a lead byte with a byte after it, else 1.
 std::size_t CharLengthAt(std::string_view text, std::size_t pos);

@@ -1,7 +1,31 @@
 #include "report/xml/XmlWriter.h"
 
+#include "platform/text/Cp932.h"
+
 namespace ferrolin {
 namespace {
+
+// The control bytes that are no character of XML 1.0 (NUL included); tab, LF and CR are.
+bool IsForbiddenControl(unsigned char byte) {
+    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
+}
+
+std::string_view EscapeOf(unsigned char byte) {
+    switch (byte) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '"':
+            return "&quot;";
+        case '\'':
+            return "&apos;";
+        default:
+            return {};
+    }
+}
 
 void AppendIndent(std::string& line, int level) {
     if (level > 0) line.append(static_cast<std::size_t>(level), '\t');
@@ -81,31 +105,34 @@ bool CXmlWriter::WriteEndTag(std::string_view name, int level) {
 }
 
 std::string CXmlWriter::EscapeText(std::string_view text) {
-    // Both bytes of a double-byte character are 0x40 or above, so a byte-wise scan never
-    // touches one.
+    // The report must read as code page 932 and as XML whatever bytes the host or the support
+    // file hold. Bytes that stay as they are go out in runs; a byte left out or escaped ends one.
     std::string escaped;
     escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '\'':
-                escaped += "&apos;";
-                break;
-            default:
-                escaped += c;
+    std::size_t runStart = 0;
+    auto replace = [&](std::size_t pos, std::string_view replacement) {
+        escaped += text.substr(runStart, pos - runStart);
+        escaped += replacement;
+        runStart = pos + 1;
+    };
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (IsLeadByte(byte)) {
+            if (pos + 1 < text.size() &&
+                IsDoubleByteChar(byte, static_cast<unsigned char>(text[pos + 1]))) {
+                ++pos;
+                continue;
+            }
+            // Half a character is left out; the byte after it is then read on its own, so a `<`
+            // behind it is still escaped.
+            replace(pos, {});
+        } else if (IsForbiddenControl(byte)) {
+            replace(pos, {});
+        } else if (const std::string_view escape = EscapeOf(byte); !escape.empty()) {
+            replace(pos, escape);
         }
     }
+    escaped += text.substr(runStart);
     return escaped;
 }
 

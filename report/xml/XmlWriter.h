@@ -1,8 +1,7 @@
 #pragma once
 // The only code that touches the report file. Every call writes one complete line (start tag,
 // end tag, or element with its text) and hands it to the file at once: tabs by level, CR LF, at
-// most two attributes, five escapes, every other byte as it is. Values longer than the original's
-// 255-byte buffers are written whole.
+// most two attributes. Values longer than the original's 255-byte buffers are written whole.
 
 #include <optional>
 #include <string>
@@ -28,6 +27,11 @@ public:
     bool WriteElement(std::string_view name, std::string_view text, int level,
                       std::optional<XmlAttr> first = {}, std::optional<XmlAttr> second = {});
     bool WriteEndTag(std::string_view name, int level);
+    // The value as the report holds it, so that the file always reads as code page 932 and as
+    // well-formed XML: walked by character, a lead byte that makes no character of the code page
+    // with the next byte is left out (that byte is then read on its own), and so are the control
+    // bytes XML forbids; every other byte stays as it is, with the five escapes. This is the only
+    // place for the rule: the names and texts keep the bytes they came with until they are written.
     static std::string EscapeText(std::string_view text);
     void Close();
 

@@ -46,7 +46,10 @@ TEST(CopyEntryName, CutsAtThirtyBytesByCharacter) {
              return s;
          }()},
         {"half-width katakana are single bytes", std::string(31, '\xB1'), std::string(30, '\xB1')},
-        {"lone lead byte at the end is left out", a29 + "\x8A", a29},
+        // The host's bytes stay; the report writer leaves out what is not a character.
+        {"lone lead byte ending a short name stays", "ab\x8A", "ab\x8A"},
+        {"lone lead byte as the 30th and last byte stays", a29 + "\x8A", a29 + "\x8A"},
+        {"lead byte before a byte that makes no character", a28 + "\x83\xD7", a28 + "\x83\xD7"},
     };
     for (const Case& c : cases) EXPECT_EQ(test::Hex(Cut(c.in)), test::Hex(c.out)) << c.name;
 }

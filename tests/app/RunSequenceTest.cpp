@@ -10,6 +10,7 @@
 #include "app/AppTexts.h"
 #include "gui/headless/HeadlessBackend.h"
 #include "platform/window/WindowServices.h"
+#include "support/StrictReport.h"
 #include "ui/ConditionDialogTemplate.h"
 #include "ui/progress/ProgressDlg.h"
 
@@ -70,7 +71,7 @@ TEST_F(RunSequenceTest, WrittenReportSavesSettingsAndReportsAfterTheProgressDial
 
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(ui.AllQueuedUsed());
-    EXPECT_TRUE(std::filesystem::exists(outputFolder.Path() / "report.xml"));
+    EXPECT_TRUE(IsStrictReportFile(outputFolder.Path() / "report.xml"));
     EXPECT_EQ(ReadFileBytes(SettingsFile()), "user01/1/1:4/3/1/" + outputPath + "\n");
 
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
@@ -89,7 +90,8 @@ TEST_F(RunSequenceTest, WrittenReportSavesSettingsAndReportsAfterTheProgressDial
 
 TEST_F(RunSequenceTest, ProgressDialogIsParentedToTheHostWindow) {
     ExecuteWith(outputPath);
-    MakeApp("100,1024,7,").Run();
+    EXPECT_EQ(MakeApp("100,1024,7,").Run(), 0);
+    EXPECT_TRUE(IsStrictReportFile(outputFolder.Path() / "report.xml"));
 
     bool parented = false;
     for (const auto& event : transport.Lines())
@@ -103,7 +105,7 @@ TEST_F(RunSequenceTest, HostFixedPathKeepsTheRememberedPath) {
     CLinkApp& app = MakeApp("100,1024,7," + outputPath);
 
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(std::filesystem::exists(outputFolder.Path() / "report.xml"));
+    EXPECT_TRUE(IsStrictReportFile(outputFolder.Path() / "report.xml"));
     EXPECT_EQ(ReadFileBytes(SettingsFile()), "user01/1/1:5/9/2/Z:\\old\\chosen.xml\n");
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/text/Cp932.h"
 #include "support/Bytes.h"
+#include "support/StrictReport.h"
 
 namespace ferrolin::test {
 
@@ -257,6 +258,10 @@ CReportWriter ReportTest::MakeWriter(HWND owner) {
 std::string ReportTest::Write(CReportWriter& writer, const DataSetInfo& info,
                               std::int16_t functionId) {
     m_written = writer.WriteReport(ReportPath(), functionId, info);
+    // A report announced as written must be one the target's importer reads.
+    if (m_written) {
+        EXPECT_TRUE(IsStrictReportFile(m_folder.Path() / "report.xml"));
+    }
     return ReadFileBytes(m_folder.Path() / "report.xml");
 }
 

@@ -132,6 +132,36 @@ TEST(Cp932Conversion, EveryOtherByteAndPairConvertsAsGlibcDoes) {
     }
 }
 
+TEST(Cp932Pairs, ExactlyThePairsThatConvert) {
+    // Windows' table has 9,604 double-byte characters (the user-defined area included).
+    int pairs = 0;
+    for (int lead = 0; lead < 256; ++lead) {
+        for (int trail = 0; trail < 256; ++trail) {
+            const bool isChar = IsDoubleByteChar(static_cast<unsigned char>(lead),
+                                                 static_cast<unsigned char>(trail));
+            pairs += isChar ? 1 : 0;
+            if (!IsLeadByte(static_cast<unsigned char>(lead))) {
+                EXPECT_FALSE(isChar) << lead;
+                continue;
+            }
+            const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+            ASSERT_EQ(isChar, Cp932ToUtf8(pair).has_value()) << Hex(pair);
+        }
+    }
+    EXPECT_EQ(pairs, 9604);
+    struct Case {
+        unsigned char lead, trail;
+        bool isChar;
+    } cases[] = {
+        {0x81, 0x40, true},  {0x88, 0x9F, true},  {0x95, 0x5C, true},  {0xF0, 0x40, true},
+        {0xF9, 0xFC, true},  {0xFC, 0x4B, true},  {0x83, 0xD7, false}, {0x81, 0x7F, false},
+        {0x85, 0x40, false}, {0xFC, 0x4C, false}, {0x83, 0x3C, false}, {0xEF, 0x40, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsDoubleByteChar(c.lead, c.trail), c.isChar)
+            << int(c.lead) << " " << int(c.trail);
+}
+
 TEST(FullWidth, MapsHalfWidthAndKeepsDoubleByte) {
     struct Case {
         std::string in;

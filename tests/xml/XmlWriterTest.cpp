@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "report/xml/XmlWriter.h"
+#include "support/Bytes.h"
 #include "support/FailingFile.h"
+#include "support/StrictReport.h"
 #include "support/TempFolder.h"
 
 namespace ferrolin {
 namespace {
 
 using test::FailingFile;
+using test::Hex;
 using test::ReadFileBytes;
 using test::TempFolder;
 
@@ -40,6 +46,57 @@ TEST_F(XmlWriterTest, WritesOneCompleteLinePerCall) {
               "<Only>\r\n"
               "<a&b>\x95\x5C</a&b>\r\n"
               "</REPORT>\r\n");
+}
+
+struct EscapeCase {
+    std::string name;
+    std::string in, out;
+};
+
+// A value is walked by character: a lead byte that makes no character with the next byte is left
+// out and that byte read on its own; the control bytes XML forbids are left out; every other byte
+// stays, then the five escapes.
+std::vector<EscapeCase> EscapeCases() {
+    std::vector<EscapeCase> cases = {
+        {"double-byte characters stay", "\x8A\xBF\x88\x9F\x95\x5C", "\x8A\xBF\x88\x9F\x95\x5C"},
+        {"user-defined character", "\xF0\x40\xF9\xFC", "\xF0\x40\xF9\xFC"},
+        {"single bytes of Windows' table", "\x80\xA0\xFD\xFE\xFF\x7F", "\x80\xA0\xFD\xFE\xFF\x7F"},
+        {"half-width katakana", "\xB1\xDF", "\xB1\xDF"},
+        {"lead byte at the end", "ab\x83", "ab"},
+        {"lead byte alone", "\x83", ""},
+        {"lead byte before a byte that is no trail byte", "\x83\x31\x9F\x20", "1 "},
+        {"lead byte before a trail byte that makes no character", "\x83\xD7", "\xD7"},
+        {"unassigned row", "\x85\x40\xFC\x4C", "@L"},
+        {"lead byte before a character", "\xFC\x8A\xBF", "\x8A\xBF"},
+        {"lead byte before a control byte", "\x83\x01\x8A\xBF", "\x8A\xBF"},
+        {"tab, LF and CR stay", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"the five escapes", "&<>\"'", "&amp;&lt;&gt;&quot;&apos;"},
+        {"escapes behind dropped lead bytes", "\x83<\x83&\x83>\x83\"\x83'",
+         "&lt;&amp;&gt;&quot;&apos;"},
+        {"lead byte before 0x3C ends no tag", "x\x83\x3C/y", "x&lt;/y"},
+    };
+    for (int byte = 0x00; byte < 0x20; ++byte) {
+        if (byte == '\t' || byte == '\n' || byte == '\r') continue;
+        cases.push_back({"control byte " + Hex(std::string(1, static_cast<char>(byte))),
+                         "a" + std::string(1, static_cast<char>(byte)) + "b", "ab"});
+    }
+    return cases;
+}
+
+TEST(XmlEscape, KeepsOnlyCharactersOfTheCodePageAndOfXml) {
+    for (const EscapeCase& c : EscapeCases())
+        EXPECT_EQ(Hex(CXmlWriter::EscapeText(c.in)), Hex(c.out)) << c.name;
+}
+
+TEST_F(XmlWriterTest, EveryEscapedValueMakesAStrictReport) {
+    m_writer.Open(&m_file, Path());
+    m_writer.WriteRaw("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n");
+    m_writer.WriteStartTag("REPORT", 0);
+    for (const EscapeCase& c : EscapeCases())
+        EXPECT_TRUE(m_writer.WriteElement("Item", c.in, 1, XmlAttr{"Label", c.in}));
+    EXPECT_TRUE(m_writer.WriteEndTag("REPORT", 0));
+    m_writer.Close();
+    EXPECT_TRUE(test::IsStrictReportFile(m_folder.Path() / "r.xml"));
 }
 
 TEST_F(XmlWriterTest, LongValuesAreWrittenWhole) {
