@@ -81,11 +81,16 @@ void Statement::Reset() {
     if (m_stmt != nullptr) sqlite3_reset(m_stmt);
 }
 
-std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+int Statement::ColumnCount() const { return m_stmt != nullptr ? sqlite3_column_count(m_stmt) : 0; }
 
-bool Statement::IsNull(int column) const {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+std::string Statement::ColumnName(int column) const {
+    const char* name = sqlite3_column_name(m_stmt, column);
+    return name != nullptr ? name : "";
 }
+
+int Statement::Type(int column) const { return sqlite3_column_type(m_stmt, column); }
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
 std::string Statement::Raw(int column) const {
     if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB) {
@@ -96,11 +101,6 @@ std::string Statement::Raw(int column) const {
     const unsigned char* text = sqlite3_column_text(m_stmt, column);
     const int size = sqlite3_column_bytes(m_stmt, column);
     return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
-}
-
-std::optional<std::string> Statement::Cp932(int column) const {
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB) return Raw(column);
-    return ferrolin::Utf8ToCp932(Raw(column));
 }
 
 }  // namespace quorvel
