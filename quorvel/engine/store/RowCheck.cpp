@@ -186,8 +186,7 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
     if (isDataId) {
         if (text.find('\0') != std::string::npos) return "holds a NUL byte";
         if (text.size() > kDataIdBytes) {
-            return KeyShown(query, column, type, rule.kind) + " is " + std::to_string(text.size()) +
-                   " bytes in code page 932, more than 15";
+            return "is " + std::to_string(text.size()) + " bytes in code page 932, more than 15";
         }
         m_lastDataId = memoKey;
     }
