@@ -96,8 +96,8 @@ std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, value);
     if (error != std::errc() || stop != end) {
-        Report("host_setting (key " + std::string(key) + "): value '" +
-               ferrolin::Cp932ToUtf8Lossy(*text) + "' is not a decimal 32-bit integer");
+        Report("host_setting (key " + std::string(key) + "): value holds the text '" +
+               ferrolin::Cp932ToUtf8Lossy(*text) + "', not a decimal 32-bit integer");
         if (fault != nullptr) *fault = kEngineBadData;
         return std::nullopt;
     }
