@@ -95,6 +95,9 @@ const Case kCases[] = {
     {"UPDATE account SET formal_name = 'caf' || char(233) WHERE seq = 2", Call::Cursor,
      "account (data_id D1, seq 2): formal_name holds the text 'café', which has no code page 932 "
      "form (U+00E9)"},
+    {"UPDATE account SET second_name = CAST(X'41FF' AS TEXT) WHERE seq = 1", Call::Cursor,
+     "account (data_id D1, seq 1): second_name holds the text 'A\\xFF', which is not UTF-8 "
+     "(byte FF)"},
     {"UPDATE account SET second_name = NULL WHERE seq = 1", Call::Cursor,
      "account (data_id D1, seq 1): second_name is NULL"},
     {"UPDATE account SET seq = NULL WHERE seq = 2", Call::Cursor,

@@ -98,7 +98,7 @@ std::string KeyShown(const Statement& query, int column, int type, ColumnKind ki
 std::string WhyNoCp932(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t length = CharAt(utf8, pos);
-        if (length == 0) return "is not UTF-8 (byte " + HexByte(utf8[pos]).substr(1) + ")";
+        if (length == 0) return "is not UTF-8 (byte " + HexByte(utf8[pos]).substr(2) + ")";
         if (!ferrolin::Utf8ToCp932(utf8.substr(pos, length))) {
             unsigned long point = static_cast<unsigned char>(utf8[pos]) & (0xFF >> (length + 1));
             for (std::size_t i = 1; i < length; ++i) {
@@ -157,8 +157,9 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
     const int type = m_types[column];
     if (type == SQLITE_NULL) return "is NULL";
     if (rule.kind == ColumnKind::Integer) {
-        if (type != SQLITE_INTEGER)
+        if (type != SQLITE_INTEGER) {
             return "holds " + Described(query, column, type) + ", not an integer";
+        }
         const std::int64_t value = query.Int(column);
         if (value < rule.min || value > rule.max) {
             return "is " + std::to_string(value) + ", outside " + std::to_string(rule.min) +
