@@ -79,7 +79,9 @@ std::string CheckRows(sqlite3* db) {
 std::string BuildStore(const std::string& path, const std::string& script) {
     sqlite3* db = nullptr;
     std::string error;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // The tool has one thread: the connection needs no mutex of its own.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = sqlite3_errmsg(db);
     } else {
         // The file is new and discarded on failure, so it needs no journal.

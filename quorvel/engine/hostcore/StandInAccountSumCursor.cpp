@@ -80,13 +80,7 @@ std::int32_t StandInAccountSumCursor::Rewind() {
     m_amountCheck->Reset();
     m_atEnd = false;
     m_fault = kEngineOk;
-    const Statement::Step step = m_amounts->Next();
-    if (step == Statement::Step::Error) {
-        m_store.Report("account_amount cannot be read: " + m_amounts->Error());
-        return kEngineStoreError;
-    }
-    m_amountRow = step == Statement::Step::Row;
-    return kEngineOk;
+    return NextAmount();
 }
 
 std::int32_t StandInAccountSumCursor::GetSumCount(std::uint32_t* count) {
@@ -135,16 +129,16 @@ std::int32_t StandInAccountSumCursor::MoveNext(ferrolin::AccountSumRecord* recor
 }
 
 std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* record) {
-    const Statement& row = *m_accounts;
-    if (const std::string problem = m_accountCheck->Check(row); !problem.empty()) {
+    if (const std::string problem = m_accountCheck->Check(*m_accounts); !problem.empty()) {
         m_store.Report(problem);
         return kEngineBadData;
     }
     // The check has kept every number within its field's range.
     std::memset(record, 0, sizeof *record);
+    const RowCheck& row = *m_accountCheck;
     record->accountCode = static_cast<std::int32_t>(row.Int(kAccountCode));
-    CopyName(m_accountCheck->Text(kFormalName), kFormalNameBytes, record->formalName);
-    CopyName(m_accountCheck->Text(kSecondName), kSecondNameBytes, record->secondName);
+    CopyName(row.Text(kFormalName), kFormalNameBytes, record->formalName);
+    CopyName(row.Text(kSecondName), kSecondNameBytes, record->secondName);
     record->status = static_cast<std::int8_t>(row.Int(kStatus));
     record->balanceSide = static_cast<std::uint8_t>(row.Int(kBalanceSide));
     record->natureCode = static_cast<std::uint32_t>(row.Int(kNatureCode));
@@ -153,29 +147,35 @@ std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* rec
 
 std::int32_t StandInAccountSumCursor::TakeAmounts(std::int64_t seq,
                                                   ferrolin::AccountSumRecord* record) {
-    Statement& amounts = *m_amounts;
     while (m_amountRow) {
-        // A later account's row waits, to be checked when its account is read.
-        if (amounts.Type(kAmountSeq) == SQLITE_INTEGER && amounts.Int(kAmountSeq) > seq) break;
-        if (const std::string problem = m_amountCheck->Check(amounts); !problem.empty()) {
-            m_store.Report(problem);
+        const RowCheck& checked = *m_amountCheck;
+        // A later account's row waits: a fault in it is reported when that account is read.
+        if (checked.IsInteger(kAmountSeq) && checked.Int(kAmountSeq) > seq) break;
+        if (!m_amountProblem.empty()) {
+            m_store.Report(m_amountProblem);
             return kEngineBadData;
         }
-        const std::int64_t amountSeq = amounts.Int(kAmountSeq);
         // Amount rows of a seq without an account belong to nobody and are passed over.
-        if (amountSeq == seq && record != nullptr) {
-            const auto slot = static_cast<std::size_t>(amounts.Int(kSlot));
-            const bool first = amounts.Int(kAmountSet) == 0;
-            (first ? record->debit0 : record->debit1)[slot] = amounts.Int(kDebit);
-            (first ? record->credit0 : record->credit1)[slot] = amounts.Int(kCredit);
+        if (checked.Int(kAmountSeq) == seq && record != nullptr) {
+            const auto slot = static_cast<std::size_t>(checked.Int(kSlot));
+            const bool first = checked.Int(kAmountSet) == 0;
+            (first ? record->debit0 : record->debit1)[slot] = checked.Int(kDebit);
+            (first ? record->credit0 : record->credit1)[slot] = checked.Int(kCredit);
         }
-        const Statement::Step step = amounts.Next();
-        if (step == Statement::Step::Error) {
-            m_store.Report("account_amount cannot be read: " + amounts.Error());
-            return kEngineStoreError;
-        }
-        m_amountRow = step == Statement::Step::Row;
+        if (const std::int32_t status = NextAmount(); status != kEngineOk) return status;
     }
+    return kEngineOk;
+}
+
+std::int32_t StandInAccountSumCursor::NextAmount() {
+    const Statement::Step step = m_amounts->Next();
+    if (step == Statement::Step::Error) {
+        m_store.Report("account_amount cannot be read: " + m_amounts->Error());
+        return kEngineStoreError;
+    }
+    m_amountRow = step == Statement::Step::Row;
+    // Checked as soon as it is read, so that every row is checked once and in order.
+    m_amountProblem = m_amountRow ? m_amountCheck->Check(*m_amounts) : std::string();
     return kEngineOk;
 }
 

@@ -4,6 +4,7 @@
 // the component's to apply: every record carries all slots, whatever the request holds.
 
 #include <memory>
+#include <string>
 
 #include "host/HostAccountSumCursor.h"
 #include "quorvel/engine/hostcore/EngineBinding.h"
@@ -44,6 +45,8 @@ private:
     std::int32_t ReadRecord(ferrolin::AccountSumRecord* record);
     // Takes every amount row up to `seq`, checking each; those of `seq` fill `record` if given.
     std::int32_t TakeAmounts(std::int64_t seq, ferrolin::AccountSumRecord* record);
+    // Steps the amount walk on and checks the row it reaches.
+    std::int32_t NextAmount();
 
     HostStore& m_store;
     EngineBinding m_binding;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<RowCheck> m_accountCheck;
     std::unique_ptr<RowCheck> m_amountCheck;
     bool m_amountRow = false;          // m_amounts stands on a row not yet given to an account
+    std::string m_amountProblem;       // what is wrong with that row, if anything
     std::int32_t m_fault = kEngineOk;  // the status of the broken row met, answered from then on
     bool m_atEnd = false;
     std::uint32_t m_count = 0;

@@ -29,7 +29,10 @@ bool HostStore::OpenPath(const std::string& path, std::string* error) {
     if (m_db != nullptr) return true;
     sqlite3* db = nullptr;
     std::string problem;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // One thread reads the store (the component has no other), so the connection needs no mutex
+    // of its own; without one, the checks' many column reads per row stay cheap.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         problem = sqlite3_errmsg(db);
     } else {
         problem = CheckContract(db);

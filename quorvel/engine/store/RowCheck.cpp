@@ -119,6 +119,7 @@ RowCheck::RowCheck(const TableRules& rules, const Statement& query)
     : m_rules(rules),
       m_columnOf(rules.columns.size(), -1),
       m_types(query.ColumnCount()),
+      m_ints(query.ColumnCount()),
       m_texts(query.ColumnCount()) {
     for (int column = 0; column < query.ColumnCount(); ++column) {
         const std::string name = query.ColumnName(column);
@@ -130,8 +131,10 @@ RowCheck::RowCheck(const TableRules& rules, const Statement& query)
 
 std::string RowCheck::Check(const Statement& query) {
     // Types first: rendering a value for a message converts it, after which its type is unknown.
+    // Each integer is read once; the engine takes it from here rather than from the statement.
     for (std::size_t column = 0; column < m_types.size(); ++column) {
         m_types[column] = query.Type(static_cast<int>(column));
+        if (m_types[column] == SQLITE_INTEGER) m_ints[column] = query.Int(static_cast<int>(column));
     }
     for (std::size_t rule = 0; rule < m_rules.columns.size(); ++rule) {
         const ColumnRule& column = m_rules.columns[rule];
@@ -144,11 +147,12 @@ std::string RowCheck::Check(const Statement& query) {
             return RowName(query) + ": " + std::string(column.name) + " " + problem;
         }
     }
-    std::string key = KeyBytes(query);
-    if (m_hasPrevious && key == m_previousKey) {
+    KeyBytes(query, &m_key);
+    if (m_hasPrevious && m_key == m_previousKey) {
         return RowName(query) + ": a second row with the same key";
     }
-    m_previousKey = std::move(key);
+    // Swapped, not copied: both buffers keep their room for the next rows.
+    m_previousKey.swap(m_key);
     m_hasPrevious = true;
     return {};
 }
@@ -160,7 +164,7 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
         if (type != SQLITE_INTEGER) {
             return "holds " + Described(query, column, type) + ", not an integer";
         }
-        const std::int64_t value = query.Int(column);
+        const std::int64_t value = m_ints[column];
         if (value < rule.min || value > rule.max) {
             return "is " + std::to_string(value) + ", outside " + std::to_string(rule.min) +
                    " to " + std::to_string(rule.max);
@@ -171,14 +175,13 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
         return "holds " + Described(query, column, type) + ", not a text";
     }
     std::string& text = m_texts[column];
-    const std::string raw = query.Raw(column);
+    const std::string_view raw = query.RawView(column);
     const bool isDataId = rule.kind == ColumnKind::DataId;
-    const std::string memoKey = static_cast<char>(type) + raw;
-    if (isDataId && memoKey == m_lastDataId) {
+    if (isDataId && type == m_lastDataIdType && raw == m_lastDataId) {
         return {};  // `text` still holds its code page 932 form from the row before
     }
     if (type == SQLITE_BLOB) {
-        text = raw;
+        text.assign(raw);
     } else if (auto cp932 = ferrolin::Utf8ToCp932(raw)) {
         text = std::move(*cp932);
     } else {
@@ -189,7 +192,8 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
         if (text.size() > kDataIdBytes) {
             return "is " + std::to_string(text.size()) + " bytes in code page 932, more than 15";
         }
-        m_lastDataId = memoKey;
+        m_lastDataId.assign(raw);
+        m_lastDataIdType = type;
     }
     return {};
 }
@@ -208,21 +212,20 @@ std::string RowCheck::RowName(const Statement& query) const {
     return keys.empty() ? name : name + " (" + keys + ")";
 }
 
-std::string RowCheck::KeyBytes(const Statement& query) const {
-    std::string key;
+void RowCheck::KeyBytes(const Statement& query, std::string* key) const {
+    key->clear();
     for (std::size_t rule = 0; rule < m_rules.columns.size(); ++rule) {
         if (m_rules.columns[rule].role != ColumnRole::Key) continue;
         const int index = m_columnOf[rule];
-        key += static_cast<char>(m_types[index]);
+        key->push_back(static_cast<char>(m_types[index]));
         if (m_types[index] == SQLITE_INTEGER) {
-            const std::int64_t value = query.Int(index);
-            key.append(reinterpret_cast<const char*>(&value), sizeof value);
+            key->append(reinterpret_cast<const char*>(&m_ints[index]), sizeof m_ints[index]);
         } else {
-            const std::string raw = query.Raw(index);
-            key += std::to_string(raw.size()) + ':' + raw;
+            const std::string_view raw = query.RawView(index);
+            const auto size = static_cast<std::uint32_t>(raw.size());
+            key->append(reinterpret_cast<const char*>(&size), sizeof size).append(raw);
         }
     }
-    return key;
 }
 
 }  // namespace quorvel

@@ -92,15 +92,15 @@ int Statement::Type(int column) const { return sqlite3_column_type(m_stmt, colum
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
-std::string Statement::Raw(int column) const {
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB) {
-        const void* data = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
-    }
-    const unsigned char* text = sqlite3_column_text(m_stmt, column);
+std::string Statement::Raw(int column) const { return std::string(RawView(column)); }
+
+std::string_view Statement::RawView(int column) const {
+    const void* data = sqlite3_column_type(m_stmt, column) == SQLITE_BLOB
+                           ? sqlite3_column_blob(m_stmt, column)
+                           : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
     const int size = sqlite3_column_bytes(m_stmt, column);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+    return data != nullptr ? std::string_view(static_cast<const char*>(data), size)
+                           : std::string_view();
 }
 
 }  // namespace quorvel

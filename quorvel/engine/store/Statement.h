@@ -50,6 +50,8 @@ public:
     std::int64_t Int(int column) const;
     // The stored bytes as they are (UTF-8 for TEXT).
     std::string Raw(int column) const;
+    // The same bytes without a copy, valid until the statement steps on.
+    std::string_view RawView(int column) const;
 
 private:
     sqlite3* m_db;
