@@ -62,20 +62,20 @@ void DataSetRows::Fill(ferrolin::DataSetInfo* info) const {
         ferrolin::CutToWholeChars(m_check.Text(kCompanyName), sizeof info->companyName - 1);
     std::memcpy(info->companyName, name.data(), name.size());
     // The check has kept every number within its field's range.
-    info->periodStart = static_cast<std::int32_t>(m_query.Int(kPeriodStart));
-    info->periodEnd = static_cast<std::int32_t>(m_query.Int(kPeriodEnd));
-    info->manufacturingCostFlag = static_cast<std::int32_t>(m_query.Int(kManufacturingCostFlag));
-    info->period15Flag = static_cast<std::int32_t>(m_query.Int(kPeriod15Flag));
-    info->introMonth = static_cast<std::int16_t>(m_query.Int(kIntroMonth));
-    info->companyLawFlag = static_cast<std::uint8_t>(m_query.Int(kCompanyLawFlag));
+    info->periodStart = static_cast<std::int32_t>(m_check.Int(kPeriodStart));
+    info->periodEnd = static_cast<std::int32_t>(m_check.Int(kPeriodEnd));
+    info->manufacturingCostFlag = static_cast<std::int32_t>(m_check.Int(kManufacturingCostFlag));
+    info->period15Flag = static_cast<std::int32_t>(m_check.Int(kPeriod15Flag));
+    info->introMonth = static_cast<std::int16_t>(m_check.Int(kIntroMonth));
+    info->companyLawFlag = static_cast<std::uint8_t>(m_check.Int(kCompanyLawFlag));
 }
 
-std::int32_t DataSetRows::DataNo() const { return static_cast<std::int32_t>(m_query.Int(kDataNo)); }
+std::int32_t DataSetRows::DataNo() const { return static_cast<std::int32_t>(m_check.Int(kDataNo)); }
 
-bool DataSetRows::TaxSettingsReadable() const { return m_query.Int(kTaxSettingsReadable) != 0; }
+bool DataSetRows::TaxSettingsReadable() const { return m_check.Int(kTaxSettingsReadable) != 0; }
 
 std::uint8_t DataSetRows::AmountBasisFlag() const {
-    return static_cast<std::uint8_t>(m_query.Int(kAmountBasisFlag));
+    return static_cast<std::uint8_t>(m_check.Int(kAmountBasisFlag));
 }
 
 }  // namespace quorvel

@@ -35,7 +35,7 @@ std::int32_t StandInStatementStore::GetDataType02(std::int32_t kind, char** text
             m_store.Report(problem);
             return kEngineBadData;
         }
-        if (!body && query.Int(1) == kind) body = check.Text(2);
+        if (!body && check.Int(1) == kind) body = check.Text(2);
     }
     if (!body) return kEngineNotFound;
     if (body->size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {

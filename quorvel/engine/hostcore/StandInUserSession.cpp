@@ -40,8 +40,8 @@ std::int32_t StandInUserSession::GetSelectedNo(const char* userId, std::int32_t*
                     return kEngineBadData;
                 }
                 if (found == kEngineNotFound) {
-                    first = static_cast<std::int32_t>(query.Int(1));
-                    second = static_cast<std::int32_t>(query.Int(2));
+                    first = static_cast<std::int32_t>(check.Int(1));
+                    second = static_cast<std::int32_t>(check.Int(2));
                     found = kEngineOk;
                 }
                 continue;

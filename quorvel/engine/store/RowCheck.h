@@ -28,7 +28,7 @@ public:
 
     // Whether a column of the row just checked holds an INTEGER, whatever else is wrong with it.
     bool IsInteger(int queryColumn) const { return m_types[queryColumn] == SQLITE_INTEGER; }
-    // An integer column of the row just checked. Only valid after Check found the row whole.
+    // An integer column of the row just checked: valid where IsInteger, so in a row found whole.
     std::int64_t Int(int queryColumn) const { return m_ints[queryColumn]; }
     // A text column of the row just checked, as the engine hands it out: TEXT in code page 932,
     // BLOB byte for byte. Only valid after Check found the row whole.
