@@ -246,6 +246,9 @@ TEST(BrokenStoreValues, LoadRefusesThemAndTheEngineFailsTheCallThatReadsThem) {
         EXPECT_EQ(load.err,
                   "quorvel-host: " + fixturePath.string() + ": " + std::string(c.problem) + "\n");
         EXPECT_FALSE(std::filesystem::exists(loaded));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".loading-"), std::string::npos);
+        }
 
         const auto written = folder.Path() / "written.db";
         BuildWithSqlite(written, fixture);
