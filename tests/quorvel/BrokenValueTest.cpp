@@ -51,8 +51,19 @@ INSERT INTO account_amount VALUES ('D1', 1, 0, 0, 324000, 0), ('D1', 2, 0, 0, 0,
 INSERT INTO statement_text VALUES ('D1', 0, '注記'), ('D1', 100, 'InputMode=1');
 )sql";
 
-// The engine call that reads the broken value.
-enum class Call { CurrentUser, AppFolder, SelectedNo, Walk, Selected, TaxSettings, Cursor, Notes };
+// The engine call that reads the broken value. None: no call reads the row, since a call finds
+// rows by the key that is broken (load alone can refuse it).
+enum class Call {
+    None,
+    CurrentUser,
+    AppFolder,
+    SelectedNo,
+    Walk,
+    Selected,
+    TaxSettings,
+    Cursor,
+    Notes
+};
 
 struct Case {
     const char* breaks;  // SQL run after the good data
@@ -152,6 +163,14 @@ const Case kCases[] = {
      Call::AppFolder,
      "host_setting (key app_folder_0): value holds the text 'C:\\\\x0Aé', which has no code page "
      "932 form (U+00E9)"},
+    // Keys by which the engine finds its rows.
+    {"UPDATE account_amount SET data_id = NULL WHERE seq = 2", Call::None,
+     "account_amount (data_id NULL, seq 2, amount_set 0, slot 0): data_id is NULL"},
+    {"UPDATE account SET data_id = 'ABCDEFGHIJKLMNOPQ' WHERE seq = 2", Call::None,
+     "account (data_id ABCDEFGHIJKLMNOPQ, seq 2): data_id is 17 bytes in code page 932, more than "
+     "15"},
+    {"UPDATE user_selection SET user_id = NULL", Call::None,
+     "user_selection (user_id NULL): user_id is NULL"},
     // A store without the contract's types keeps a number in a text column as a number.
     {"DROP TABLE host_setting; CREATE TABLE host_setting (key, value);"
      "INSERT INTO host_setting VALUES ('current_user', 7)",
@@ -162,6 +181,8 @@ const Case kCases[] = {
 std::int32_t Answer(Call call) {
     HostStore store;
     switch (call) {
+        case Call::None:
+            break;
         case Call::CurrentUser: {
             char user[ferrolin::kUserIdSize] = {};
             return StandInUserSession(store).GetCurUserID(user);
@@ -249,6 +270,7 @@ TEST(BrokenStoreValues, LoadRefusesThemAndTheEngineFailsTheCallThatReadsThem) {
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
             EXPECT_EQ(entry.path().filename().string().find(".loading-"), std::string::npos);
         }
+        if (c.call == Call::None) continue;
 
         const auto written = folder.Path() / "written.db";
         BuildWithSqlite(written, fixture);
