@@ -1,6 +1,7 @@
 #include "quorvel/tool/LoadCommand.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include <sstream>
 #include <vector>
 
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/RowCheck.h"
+#include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
 
 namespace quorvel {
@@ -52,10 +56,32 @@ bool RunScript(sqlite3* db, const std::string& script, std::string* error) {
     return true;
 }
 
+// Every row of every contract table, in key order so that a repeated key shows as two rows side
+// by side: one pass per table, read through the key's index when the store has one.
+std::string CheckRows(sqlite3* db) {
+    for (const TableRules* rules : ContractTableRules()) {
+        const std::string sql = "SELECT " + ColumnList(*rules) + " FROM " +
+                                std::string(rules->table) + " ORDER BY " + KeyList(*rules);
+        Statement query(db, sql.c_str());
+        RowCheck check(*rules, query);
+        for (;;) {
+            const Statement::Step step = query.Next();
+            if (step == Statement::Step::Done) break;
+            if (step == Statement::Step::Error) {
+                return std::string(rules->table) + " cannot be read: " + query.Error();
+            }
+            if (std::string problem = check.Check(query); !problem.empty()) return problem;
+        }
+    }
+    return {};
+}
+
 std::string BuildStore(const std::string& path, const std::string& script) {
     sqlite3* db = nullptr;
     std::string error;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // The tool has one thread: the connection needs no mutex of its own.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         error = sqlite3_errmsg(db);
     } else {
         // The file is new and discarded on failure, so it needs no journal.
@@ -63,7 +89,11 @@ std::string BuildStore(const std::string& path, const std::string& script) {
                      nullptr);
         if (RunScript(db, script, &error)) {
             error = CheckContract(db);
-            if (!error.empty()) error = "not a host store: " + error;
+            if (!error.empty()) {
+                error = "not a host store: " + error;
+            } else {
+                error = CheckRows(db);
+            }
         }
     }
     if (sqlite3_close(db) != SQLITE_OK && error.empty()) error = "cannot close the new store";
@@ -89,8 +119,14 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
             << std::strerror(errno) << '\n';
         return 1;
     }
+    // mkstemp makes the file for its owner alone; a store is an ordinary file of the user's.
+    const mode_t mask = umask(0);
+    umask(mask);
+    const bool modeSet = fchmod(fd, 0666 & ~mask) == 0;
     close(fd);
-    std::string error = BuildStore(temp.data(), script);
+    std::string error;
+    if (!modeSet) error = std::string("cannot set the new store's mode: ") + std::strerror(errno);
+    if (error.empty()) error = BuildStore(temp.data(), script);
     if (error.empty() && std::rename(temp.data(), storePath.c_str()) != 0) {
         error = std::string("cannot replace the store: ") + std::strerror(errno);
     }

@@ -151,7 +151,11 @@ INSERT INTO account_amount VALUES ('D1', 2, 0, 15, 1, 1);
         AccountSumRecord record;
         EXPECT_EQ(c.cursor.MoveNext(&record), 0);
         EXPECT_EQ(c.cursor.MoveNext(&record), kEngineBadData);  // slot 15 does not exist
-        EXPECT_EQ(c.cursor.MoveNext(&record), kEngineBadData);  // é has no code page 932 form
+        // The cursor stays failed rather than walking on past the broken account.
+        EXPECT_EQ(c.cursor.MoveNext(&record), kEngineBadData);
+        EXPECT_EQ(c.cursor.SetMovePos(3), kEngineBadData);
+        ASSERT_EQ(c.cursor.SetMovePos(0), 0);
+        EXPECT_EQ(c.cursor.MoveNext(&record), 0);  // positioned again, it starts over
     }
     {
         Cursor none(store, "NO SUCH");

@@ -27,7 +27,7 @@ TEST(StandInConnection, InitiateAndExpSysLinkAnswerTheirSettings) {
         {"INSERT INTO host_setting VALUES ('initiate_result', '3'), ('exp_sys_link', '1');", 3, 1},
         {"INSERT INTO host_setting VALUES ('initiate_result', -7), ('exp_sys_link', '2');", -7, 2},
         {"INSERT INTO host_setting VALUES ('initiate_result', 'yes'), ('exp_sys_link', '1x');",
-         kEngineStoreError, kEngineStoreError},
+         kEngineBadData, kEngineBadData},
     };
     for (const Case& c : cases) {
         StoreFixture fixture(c.settings);

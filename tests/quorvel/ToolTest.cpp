@@ -4,7 +4,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "ToolRun.h"
 #include "platform/hostwindow/HostWindowFolder.h"
 #include "quorvel/engine/store/HostStore.h"
 #include "quorvel/engine/store/Statement.h"
@@ -26,33 +26,8 @@ using ferrolin::test::ReadFileBytes;
 using ferrolin::test::TempFolder;
 using ferrolin::test::WriteFileBytes;
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
-
-std::string Quoted(const std::string& word) {
-    std::string quoted(1, '\'');
-    for (const char c : word) {
-        if (c == '\'') {
-            quoted.append("'\\''");
-        } else {
-            quoted.push_back(c);
-        }
-    }
-    quoted.push_back('\'');
-    return quoted;
-}
-
-ToolRun RunTool(const TempFolder& folder, const std::vector<std::string>& args) {
-    std::string command = Quoted(QUORVEL_HOST_BIN);
-    for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
-    const auto out = folder.Path() / "run.out";
-    const auto err = folder.Path() / "run.err";
-    command.append(" >").append(Quoted(out)).append(" 2>").append(Quoted(err));
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileBytes(out), ReadFileBytes(err)};
-}
+using test::RunTool;
+using test::ToolRun;
 
 TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
     TempFolder folder;
@@ -99,6 +74,22 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
         files += entry.path().filename().string().find(".loading-") != std::string::npos;
     }
     EXPECT_EQ(files, 0);
+}
+
+TEST(QuorvelHostLoad, TheStoreIsAnOrdinaryFileOfTheUser) {
+    TempFolder folder;
+    const auto fixture = folder.Path() / "f.sql";
+    WriteFileBytes(fixture, ContractSchemaSql());
+    const auto store = folder.Path() / "s.db";
+    for (const mode_t mask : {022, 027, 077}) {
+        const mode_t old = umask(mask);
+        const ToolRun run = RunTool(folder, {"load", fixture, store});
+        umask(old);
+        ASSERT_EQ(run.status, 0) << run.err;
+        struct stat info {};
+        ASSERT_EQ(stat(store.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
 }
 
 TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {

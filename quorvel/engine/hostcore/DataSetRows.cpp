@@ -1,36 +1,81 @@
 #include "quorvel/engine/hostcore/DataSetRows.h"
 
-#include <cstdint>
 #include <cstring>
 
 #include "platform/text/Cp932.h"
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/EngineStatus.h"
 
 namespace quorvel {
+namespace {
 
-bool FillDataSetInfo(const Statement& row, HostStore& store, ferrolin::DataSetInfo* info) {
+enum Column : int {
+    kDataId,
+    kDataNo,
+    kCompanyName,
+    kPeriodStart,
+    kPeriodEnd,
+    kManufacturingCostFlag,
+    kPeriod15Flag,
+    kIntroMonth,
+    kCompanyLawFlag,
+    kTaxSettingsReadable,
+    kAmountBasisFlag,
+};
+
+constexpr const char* kColumns =
+    "SELECT data_id, data_no, company_name, period_start, period_end, manufacturing_cost_flag, "
+    "period15_flag, intro_month, company_law_flag, tax_settings_readable, amount_basis_flag, "
+    "walk_order FROM data_set ";
+
+}  // namespace
+
+DataSetRows::DataSetRows(HostStore& store, const char* filter)
+    : m_store(store),
+      m_query(store.Db(), (std::string(kColumns) + filter).c_str()),
+      m_check(kDataSetRules, m_query) {}
+
+std::int32_t DataSetRows::Next() {
+    switch (m_query.Next()) {
+        case Statement::Step::Row:
+            if (const std::string problem = m_check.Check(m_query); !problem.empty()) {
+                m_store.Report(problem);
+                return kEngineBadData;
+            }
+            return kEngineOk;
+        case Statement::Step::Done:
+            return kEngineNotFound;
+        case Statement::Step::Error:
+            break;
+    }
+    m_store.Report("data_set cannot be read: " + m_query.Error());
+    return kEngineStoreError;
+}
+
+void DataSetRows::Fill(ferrolin::DataSetInfo* info) const {
     std::memset(info, 0, sizeof *info);
-    const auto dataId = row.Cp932(0);
-    const auto company = row.Cp932(2);
-    if (!dataId || !company) {
-        store.Report("data_set row " + row.Raw(0) + " holds a text without code page 932 form");
-        return false;
-    }
-    // A cut ID would name another data set, so an ID that does not fit is refused, not cut.
-    if (dataId->size() >= sizeof info->dataId || dataId->find('\0') != std::string::npos) {
-        store.Report("data_set data_id " + row.Raw(0) + " is longer than 15 bytes");
-        return false;
-    }
-    std::memcpy(info->dataId, dataId->data(), dataId->size());
-    info->dataNo = static_cast<std::int32_t>(row.Int(1));
-    const std::string name = ferrolin::CutToWholeChars(*company, sizeof info->companyName - 1);
+    // The check has made sure that the ID fits with its NUL: a cut ID would name another data set.
+    const std::string& dataId = m_check.Text(kDataId);
+    std::memcpy(info->dataId, dataId.data(), dataId.size());
+    info->dataNo = DataNo();
+    const std::string name =
+        ferrolin::CutToWholeChars(m_check.Text(kCompanyName), sizeof info->companyName - 1);
     std::memcpy(info->companyName, name.data(), name.size());
-    info->periodStart = static_cast<std::int32_t>(row.Int(3));
-    info->periodEnd = static_cast<std::int32_t>(row.Int(4));
-    info->manufacturingCostFlag = static_cast<std::int32_t>(row.Int(5));
-    info->period15Flag = static_cast<std::int32_t>(row.Int(6));
-    info->introMonth = static_cast<std::int16_t>(row.Int(7));
-    info->companyLawFlag = static_cast<std::uint8_t>(row.Int(8));
-    return true;
+    // The check has kept every number within its field's range.
+    info->periodStart = static_cast<std::int32_t>(m_check.Int(kPeriodStart));
+    info->periodEnd = static_cast<std::int32_t>(m_check.Int(kPeriodEnd));
+    info->manufacturingCostFlag = static_cast<std::int32_t>(m_check.Int(kManufacturingCostFlag));
+    info->period15Flag = static_cast<std::int32_t>(m_check.Int(kPeriod15Flag));
+    info->introMonth = static_cast<std::int16_t>(m_check.Int(kIntroMonth));
+    info->companyLawFlag = static_cast<std::uint8_t>(m_check.Int(kCompanyLawFlag));
+}
+
+std::int32_t DataSetRows::DataNo() const { return static_cast<std::int32_t>(m_check.Int(kDataNo)); }
+
+bool DataSetRows::TaxSettingsReadable() const { return m_check.Int(kTaxSettingsReadable) != 0; }
+
+std::uint8_t DataSetRows::AmountBasisFlag() const {
+    return static_cast<std::uint8_t>(m_check.Int(kAmountBasisFlag));
 }
 
 }  // namespace quorvel

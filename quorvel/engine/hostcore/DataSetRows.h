@@ -1,20 +1,39 @@
 #pragma once
-// Reading data_set rows into the host's DataSetInfo record.
+// Reading data_set rows: every row is checked against the contract as it is read, and filled
+// into the host's DataSetInfo record.
+
+#include <cstdint>
+#include <string>
 
 #include "host/HostRecords.h"
 #include "quorvel/engine/store/HostStore.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
 
-// The columns that FillDataSetInfo reads, in its order, for "SELECT <these> FROM data_set ...".
-#define QUORVEL_DATA_SET_COLUMNS                                                          \
-    "data_id, data_no, company_name, period_start, period_end, manufacturing_cost_flag, " \
-    "period15_flag, intro_month, company_law_flag"
+class DataSetRows {
+public:
+    // Reads every column of data_set; `filter` follows "FROM data_set" (a WHERE on data_id alone
+    // and the ORDER BY), its parameters bound through Query().
+    DataSetRows(HostStore& store, const char* filter);
 
-// Fills `info` whole (unnamed bytes zero) from the current row. False, with the fault reported,
-// when the data ID does not fit its 15 bytes or a text has no code page 932 form; the company name
-// is cut to 259 bytes at a whole character.
-bool FillDataSetInfo(const Statement& row, HostStore& store, ferrolin::DataSetInfo* info);
+    Statement& Query() { return m_query; }
+    // kEngineOk on a row that keeps the contract, kEngineNotFound after the last row; otherwise
+    // the fault is reported and its status answered (kEngineBadData, kEngineStoreError).
+    std::int32_t Next();
+
+    // Fills `info` whole (unnamed bytes zero) from the current row; the company name is cut to
+    // 259 bytes at a whole character.
+    void Fill(ferrolin::DataSetInfo* info) const;
+    std::int32_t DataNo() const;
+    bool TaxSettingsReadable() const;
+    std::uint8_t AmountBasisFlag() const;
+
+private:
+    HostStore& m_store;
+    Statement m_query;
+    RowCheck m_check;
+};
 
 }  // namespace quorvel

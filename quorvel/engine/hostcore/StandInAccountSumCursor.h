@@ -4,10 +4,12 @@
 // the component's to apply: every record carries all slots, whatever the request holds.
 
 #include <memory>
+#include <string>
 
 #include "host/HostAccountSumCursor.h"
 #include "quorvel/engine/hostcore/EngineBinding.h"
 #include "quorvel/engine/store/HostStore.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -32,20 +34,29 @@ public:
     std::int32_t GetSumCount(std::uint32_t* count) override;
     // Moves before the record at `position` (0 to the count).
     std::int32_t SetMovePos(std::int32_t position) override;
-    // Fills the whole record (unnamed bytes zero). A name or amount row that breaks the store's
-    // contract answers kEngineBadData; after the last record, kHostEndOfData every time.
+    // Fills the whole record (unnamed bytes zero). An account or amount row that breaks the
+    // store's contract answers kEngineBadData, and so does every later call until the cursor is
+    // positioned again; after the last record, kHostEndOfData every time.
     std::int32_t MoveNext(ferrolin::AccountSumRecord* record) override;
     std::int32_t MoveFinish() override;
 
 private:
     std::int32_t Rewind();
     std::int32_t ReadRecord(ferrolin::AccountSumRecord* record);
+    // Takes every amount row up to `seq`, checking each; those of `seq` fill `record` if given.
+    std::int32_t TakeAmounts(std::int64_t seq, ferrolin::AccountSumRecord* record);
+    // Steps the amount walk on and checks the row it reaches.
+    std::int32_t NextAmount();
 
     HostStore& m_store;
     EngineBinding m_binding;
     std::unique_ptr<Statement> m_accounts;
     std::unique_ptr<Statement> m_amounts;
-    bool m_amountRow = false;  // m_amounts stands on a row not yet given to an account
+    std::unique_ptr<RowCheck> m_accountCheck;
+    std::unique_ptr<RowCheck> m_amountCheck;
+    bool m_amountRow = false;          // m_amounts stands on a row not yet given to an account
+    std::string m_amountProblem;       // what is wrong with that row, if anything
+    std::int32_t m_fault = kEngineOk;  // the status of the broken row met, answered from then on
     bool m_atEnd = false;
     std::uint32_t m_count = 0;
 };

@@ -3,7 +3,6 @@
 #include "quorvel/engine/hostcore/DataSetRows.h"
 #include "quorvel/engine/hostcore/StandInUserSession.h"
 #include "quorvel/engine/store/EngineStatus.h"
-#include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
 
@@ -18,20 +17,17 @@ std::int32_t StandInDataSetTable::ReadyDat(ferrolin::HostDatCursor cursor, std::
     const auto found = m_walks.find(cursor);
     if (found == m_walks.end()) return kEngineBadArgument;
     Walk walk;
-    Statement query(m_store.Db(),
-                    "SELECT " QUORVEL_DATA_SET_COLUMNS " FROM data_set ORDER BY walk_order");
+    DataSetRows rows(m_store, "ORDER BY walk_order");
     for (;;) {
-        const Statement::Step step = query.Next();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Error) {
-            m_store.Report("data_set cannot be read: " + query.Error());
-            return kEngineStoreError;
-        }
-        ferrolin::DataSetInfo info;
-        if (!FillDataSetInfo(query, m_store, &info)) {
+        const std::int32_t status = rows.Next();
+        if (status == kEngineNotFound) break;
+        if (status == kEngineStoreError) return status;
+        if (status != kEngineOk) {
             walk.broken = true;
             break;
         }
+        ferrolin::DataSetInfo info;
+        rows.Fill(&info);
         walk.rows.push_back(info);
     }
     walk.ready = true;
@@ -65,14 +61,14 @@ const ferrolin::DataSetInfo* StandInDataSetTable::GetSelectedInfo() {
         session.GetSelectedNo(user, &no1, &no2) != kEngineOk) {
         return nullptr;
     }
-    Statement query(m_store.Db(), "SELECT " QUORVEL_DATA_SET_COLUMNS
-                                  " FROM data_set WHERE data_no = ?1 ORDER BY walk_order LIMIT 1");
-    query.BindInt(1, no2);
-    const Statement::Step step = query.Next();
-    if (step == Statement::Step::Error) m_store.Report("data_set cannot be read: " + query.Error());
-    if (step != Statement::Step::Row || !FillDataSetInfo(query, m_store, &m_selected)) {
-        return nullptr;
+    // Every row is read in walk order up to the first with the selected number, so that a broken
+    // data_no before it is seen instead of being passed over by a WHERE.
+    DataSetRows rows(m_store, "ORDER BY walk_order");
+    std::int32_t status = kEngineOk;
+    while ((status = rows.Next()) == kEngineOk && rows.DataNo() != no2) {
     }
+    if (status != kEngineOk) return nullptr;
+    rows.Fill(&m_selected);
     return &m_selected;
 }
 

@@ -2,8 +2,12 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "host/HostTaskMemory.h"
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -13,23 +17,30 @@ std::int32_t StandInStatementStore::GetDataType02(std::int32_t kind, char** text
     if (text == nullptr) return kEngineBadArgument;
     *text = nullptr;
     if (!m_binding.HasAll()) return kEngineNotBound;
+    // Selected by the data ID alone and matched on kind here, so that a broken kind is seen.
     Statement query(m_store.Db(),
-                    "SELECT body FROM statement_text WHERE data_id IN (?1, ?2) AND kind = ?3");
-    query.BindKey(1, 2, m_binding.DataId()).BindInt(3, kind);
-    switch (query.Next()) {
-        case Statement::Step::Row:
-            break;
-        case Statement::Step::Done:
-            return kEngineNotFound;
-        case Statement::Step::Error:
+                    "SELECT data_id, kind, body FROM statement_text WHERE data_id IN (?1, ?2) "
+                    "ORDER BY data_id, kind");
+    query.BindKey(1, 2, m_binding.DataId());
+    RowCheck check(kStatementTextRules, query);
+    std::optional<std::string> body;
+    for (;;) {
+        const Statement::Step step = query.Next();
+        if (step == Statement::Step::Done) break;
+        if (step == Statement::Step::Error) {
             m_store.Report("statement_text cannot be read: " + query.Error());
             return kEngineStoreError;
+        }
+        if (const std::string problem = check.Check(query); !problem.empty()) {
+            m_store.Report(problem);
+            return kEngineBadData;
+        }
+        if (!body && check.Int(1) == kind) body = check.Text(2);
     }
-    const auto body = query.Cp932(0);
-    if (!body ||
-        body->size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        m_store.Report("statement_text kind " + std::to_string(kind) +
-                       " has no code page 932 form");
+    if (!body) return kEngineNotFound;
+    if (body->size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        m_store.Report("statement_text (kind " + std::to_string(kind) +
+                       "): body is too long to hand out");
         return kEngineBadData;
     }
     char* block = static_cast<char*>(ferrolin::CoTaskMemAlloc(body->size() + 1));

@@ -2,30 +2,27 @@
 
 #include <cstdint>
 
-#include "quorvel/engine/store/Statement.h"
+#include "quorvel/engine/hostcore/DataSetRows.h"
 
 namespace quorvel {
 
 std::int32_t StandInTaxSettings::Get(ferrolin::TaxSettingsInfo* info) {
     if (info == nullptr) return kEngineBadArgument;
     if (!m_binding.HasSetMgrAndDataId()) return kEngineNotBound;
-    Statement query(m_store.Db(),
-                    "SELECT tax_settings_readable, amount_basis_flag FROM data_set "
-                    "WHERE data_id IN (?1, ?2) ORDER BY walk_order LIMIT 1");
-    query.BindKey(1, 2, m_binding.DataId());
-    switch (query.Next()) {
-        case Statement::Step::Row:
-            if (query.Int(0) == 0) return kEngineUnreadable;
-            *info = ferrolin::TaxSettingsInfo{};
-            info->amountBasisFlag = static_cast<std::uint8_t>(query.Int(1));
-            return kEngineOk;
-        case Statement::Step::Done:
-            return kEngineNotFound;
-        case Statement::Step::Error:
-            break;
+    // Every row of the data set is read and checked; the first in walk order is its settings.
+    DataSetRows rows(m_store, "WHERE data_id IN (?1, ?2) ORDER BY walk_order");
+    rows.Query().BindKey(1, 2, m_binding.DataId());
+    std::int32_t status = rows.Next();
+    if (status != kEngineOk) return status;
+    const bool readable = rows.TaxSettingsReadable();
+    const std::uint8_t amountBasisFlag = rows.AmountBasisFlag();
+    while ((status = rows.Next()) == kEngineOk) {
     }
-    m_store.Report("data_set cannot be read: " + query.Error());
-    return kEngineStoreError;
+    if (status != kEngineNotFound) return status;
+    if (!readable) return kEngineUnreadable;
+    *info = ferrolin::TaxSettingsInfo{};
+    info->amountBasisFlag = amountBasisFlag;
+    return kEngineOk;
 }
 
 }  // namespace quorvel

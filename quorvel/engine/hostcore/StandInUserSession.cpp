@@ -3,15 +3,18 @@
 #include <cstring>
 
 #include "platform/text/Cp932.h"
+#include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineStatus.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
 
 std::int32_t StandInUserSession::GetCurUserID(char* userId) {
     if (userId == nullptr) return kEngineBadArgument;
-    const auto user = m_store.TextSetting("current_user", "USER01");
-    if (!user) return kEngineStoreError;
+    std::int32_t fault = kEngineStoreError;
+    const auto user = m_store.TextSetting("current_user", "USER01", &fault);
+    if (!user) return fault;
     const std::string cut = ferrolin::CutToWholeChars(*user, ferrolin::kUserIdSize - 1);
     std::memcpy(userId, cut.data(), cut.size());
     userId[cut.size()] = '\0';
@@ -22,21 +25,39 @@ std::int32_t StandInUserSession::GetSelectedNo(const char* userId, std::int32_t*
                                                std::int32_t* no2) {
     if (userId == nullptr || no1 == nullptr || no2 == nullptr) return kEngineBadArgument;
     Statement query(m_store.Db(),
-                    "SELECT selected_no1, selected_no2 FROM user_selection "
-                    "WHERE user_id IN (?1, ?2)");
+                    "SELECT user_id, selected_no1, selected_no2 FROM user_selection "
+                    "WHERE user_id IN (?1, ?2) ORDER BY user_id");
     query.BindKey(1, 2, userId);
-    switch (query.Next()) {
-        case Statement::Step::Row:
-            *no1 = static_cast<std::int32_t>(query.Int(0));
-            *no2 = static_cast<std::int32_t>(query.Int(1));
-            return kEngineOk;
-        case Statement::Step::Done:
-            return kEngineNotFound;
-        case Statement::Step::Error:
-            break;
+    RowCheck check(kUserSelectionRules, query);
+    std::int32_t found = kEngineNotFound;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    for (;;) {
+        switch (query.Next()) {
+            case Statement::Step::Row:
+                if (const std::string problem = check.Check(query); !problem.empty()) {
+                    m_store.Report(problem);
+                    return kEngineBadData;
+                }
+                if (found == kEngineNotFound) {
+                    first = static_cast<std::int32_t>(check.Int(1));
+                    second = static_cast<std::int32_t>(check.Int(2));
+                    found = kEngineOk;
+                }
+                continue;
+            case Statement::Step::Done:
+                // The outputs are set only once every row of the user has passed.
+                if (found == kEngineOk) {
+                    *no1 = first;
+                    *no2 = second;
+                }
+                return found;
+            case Statement::Step::Error:
+                break;
+        }
+        m_store.Report("user_selection cannot be read: " + query.Error());
+        return kEngineStoreError;
     }
-    m_store.Report("user_selection cannot be read: " + query.Error());
-    return kEngineStoreError;
 }
 
 }  // namespace quorvel

@@ -31,20 +31,26 @@ std::int32_t StandInConnection::Initiate() {
         m_store.Report(error);
         return kEngineStoreError;
     }
-    const auto result = m_store.IntSetting("initiate_result", 0);
-    return result.value_or(kEngineStoreError);
+    std::int32_t fault = kEngineStoreError;
+    const auto result = m_store.IntSetting("initiate_result", 0, &fault);
+    return result.value_or(fault);
 }
 
 std::int32_t StandInConnection::ExpSysLink() {
-    return m_store.IntSetting("exp_sys_link", 0).value_or(kEngineStoreError);
+    std::int32_t fault = kEngineStoreError;
+    return m_store.IntSetting("exp_sys_link", 0, &fault).value_or(fault);
 }
 
 std::int32_t StandInConnection::DispMsg(ferrolin::HWND owner, const std::string& text,
                                         const std::string& caption, ferrolin::UINT type) {
-    // The box must still say something when the store cannot be read, so the default name stands.
-    const std::string name =
-        m_store.TextSetting("target_package_name", "Vantoro").value_or("Vantoro");
-    return ferrolin::MessageBoxA(owner, ReplacePackageName(text, name), caption, type);
+    // The box must still say something when the store cannot be read, so the default name stands;
+    // a stored name that breaks the contract is not replaced by a guess: the box is not shown and
+    // the call answers 0, as a message box that cannot be shown does.
+    std::int32_t fault = kEngineStoreError;
+    const auto name = m_store.TextSetting("target_package_name", "Vantoro", &fault);
+    if (!name && fault == kEngineBadData) return 0;
+    return ferrolin::MessageBoxA(owner, ReplacePackageName(text, name.value_or("Vantoro")), caption,
+                                 type);
 }
 
 void StandInConnection::Terminate() { m_store.Close(); }

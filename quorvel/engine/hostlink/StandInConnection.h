@@ -14,7 +14,8 @@ public:
 
     void SetAppType(std::int32_t editionCode) override { m_appType = editionCode; }
     void SetUseDataType(std::int32_t dataType) override { m_useDataType = dataType; }
-    // kEngineStoreError when the store is missing or unreadable, or the setting is not a number.
+    // kEngineStoreError when the store is missing or unreadable; kEngineBadData when the setting
+    // breaks the contract (not a text, not a decimal 32-bit integer).
     std::int32_t Initiate() override;
     std::int32_t ExpSysLink() override;
     std::int32_t DispMsg(ferrolin::HWND owner, const std::string& text, const std::string& caption,

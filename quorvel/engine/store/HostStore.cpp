@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "platform/text/Cp932.h"
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/EngineStatus.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
 
@@ -26,7 +29,10 @@ bool HostStore::OpenPath(const std::string& path, std::string* error) {
     if (m_db != nullptr) return true;
     sqlite3* db = nullptr;
     std::string problem;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // One thread reads the store (the component has no other), so the connection needs no mutex
+    // of its own; without one, the checks' many column reads per row stay cheap.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         problem = sqlite3_errmsg(db);
     } else {
         problem = CheckContract(db);
@@ -60,32 +66,42 @@ sqlite3* HostStore::Db() {
 }
 
 std::optional<std::string> HostStore::TextSetting(std::string_view key,
-                                                  std::string_view defaultValue) {
-    Statement query(Db(), "SELECT value FROM host_setting WHERE key = ?1");
+                                                  std::string_view defaultValue,
+                                                  std::int32_t* fault) {
+    Statement query(Db(), "SELECT key, value FROM host_setting WHERE key = ?1");
     query.BindText(1, key);
-    switch (query.Next()) {
-        case Statement::Step::Row:
-            if (auto value = query.Cp932(0)) return value;
-            Report("host_setting " + std::string(key) + " has no code page 932 form");
+    RowCheck check(kHostSettingRules, query);
+    std::optional<std::string> value;
+    for (;;) {
+        const Statement::Step step = query.Next();
+        if (step == Statement::Step::Done) break;
+        if (step == Statement::Step::Error) {
+            Report("host_setting cannot be read: " + query.Error());
+            if (fault != nullptr) *fault = kEngineStoreError;
             return std::nullopt;
-        case Statement::Step::Done:
-            return ferrolin::Utf8ToCp932(defaultValue);
-        case Statement::Step::Error:
-            break;
+        }
+        if (const std::string problem = check.Check(query); !problem.empty()) {
+            Report(problem);
+            if (fault != nullptr) *fault = kEngineBadData;
+            return std::nullopt;
+        }
+        value = check.Text(1);
     }
-    Report("host_setting cannot be read: " + query.Error());
-    return std::nullopt;
+    if (value) return value;
+    return ferrolin::Utf8ToCp932(defaultValue);
 }
 
-std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int32_t defaultValue) {
-    const auto text = TextSetting(key, std::to_string(defaultValue));
+std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int32_t defaultValue,
+                                                  std::int32_t* fault) {
+    const auto text = TextSetting(key, std::to_string(defaultValue), fault);
     if (!text) return std::nullopt;
     std::int32_t value = 0;
     const char* end = text->data() + text->size();
     const auto [stop, error] = std::from_chars(text->data(), end, value);
     if (error != std::errc() || stop != end) {
-        Report("host_setting " + std::string(key) +
-               " is not a 32-bit integer: " + ferrolin::Cp932ToUtf8Lossy(*text));
+        Report("host_setting (key " + std::string(key) + "): value holds the text '" +
+               ferrolin::Cp932ToUtf8Lossy(*text) + "', not a decimal 32-bit integer");
+        if (fault != nullptr) *fault = kEngineBadData;
         return std::nullopt;
     }
     return value;

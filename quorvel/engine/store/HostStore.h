@@ -28,10 +28,14 @@ public:
     sqlite3* Db();
 
     // A host_setting value in code page 932: the stored value, `defaultValue` (UTF-8) when the key
-    // is absent; nullopt when the store cannot be read or the value has no code page 932 form.
-    std::optional<std::string> TextSetting(std::string_view key, std::string_view defaultValue);
-    // A host_setting value that must be a decimal 32-bit integer; nullopt when it is not one.
-    std::optional<std::int32_t> IntSetting(std::string_view key, std::int32_t defaultValue);
+    // is absent. nullopt, with the fault reported and its engine status in `fault`, when the store
+    // cannot be read (kEngineStoreError) or the row breaks the contract (kEngineBadData).
+    std::optional<std::string> TextSetting(std::string_view key, std::string_view defaultValue,
+                                           std::int32_t* fault = nullptr);
+    // A host_setting value that must be a decimal 32-bit integer; a value that is not one is a
+    // broken value (kEngineBadData).
+    std::optional<std::int32_t> IntSetting(std::string_view key, std::int32_t defaultValue,
+                                           std::int32_t* fault = nullptr);
 
     // Says on standard error (UTF-8) what is wrong with the store; a repeat of the last message
     // is not said again.

@@ -81,26 +81,26 @@ void Statement::Reset() {
     if (m_stmt != nullptr) sqlite3_reset(m_stmt);
 }
 
+int Statement::ColumnCount() const { return m_stmt != nullptr ? sqlite3_column_count(m_stmt) : 0; }
+
+std::string Statement::ColumnName(int column) const {
+    const char* name = sqlite3_column_name(m_stmt, column);
+    return name != nullptr ? name : "";
+}
+
+int Statement::Type(int column) const { return sqlite3_column_type(m_stmt, column); }
+
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
 
-bool Statement::IsNull(int column) const {
-    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
-}
+std::string Statement::Raw(int column) const { return std::string(RawView(column)); }
 
-std::string Statement::Raw(int column) const {
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB) {
-        const void* data = sqlite3_column_blob(m_stmt, column);
-        const int size = sqlite3_column_bytes(m_stmt, column);
-        return data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
-    }
-    const unsigned char* text = sqlite3_column_text(m_stmt, column);
+std::string_view Statement::RawView(int column) const {
+    const void* data = sqlite3_column_type(m_stmt, column) == SQLITE_BLOB
+                           ? sqlite3_column_blob(m_stmt, column)
+                           : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
     const int size = sqlite3_column_bytes(m_stmt, column);
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
-}
-
-std::optional<std::string> Statement::Cp932(int column) const {
-    if (sqlite3_column_type(m_stmt, column) == SQLITE_BLOB) return Raw(column);
-    return ferrolin::Utf8ToCp932(Raw(column));
+    return data != nullptr ? std::string_view(static_cast<const char*>(data), size)
+                           : std::string_view();
 }
 
 }  // namespace quorvel

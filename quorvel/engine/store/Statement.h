@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,13 +40,18 @@ public:
     Step Next();
     void Reset();  // keeps the bindings
 
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    // SQLITE_INTEGER, _FLOAT, _TEXT, _BLOB or _NULL: what the value is, whatever the column's
+    // declared type (SQLite keeps 'abc' in an INTEGER column). Read before any other accessor
+    // of the column, which may convert the value.
+    int Type(int column) const;
+    // The value as an integer, converted as SQLite converts: check Type first.
     std::int64_t Int(int column) const;
-    bool IsNull(int column) const;
-    // A text column as the engine hands it out: TEXT converted from UTF-8 to code page 932, BLOB
-    // byte for byte; nullopt when the TEXT has no code page 932 form.
-    std::optional<std::string> Cp932(int column) const;
     // The stored bytes as they are (UTF-8 for TEXT).
     std::string Raw(int column) const;
+    // The same bytes without a copy, valid until the statement steps on.
+    std::string_view RawView(int column) const;
 
 private:
     sqlite3* m_db;

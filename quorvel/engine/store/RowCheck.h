@@ -1,0 +1,56 @@
+#pragma once
+// Checks the rows that a statement reads against the contract's column rules (ColumnRules.h),
+// and names a broken one by its table, its key values and the column at fault, in one line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/Statement.h"
+
+namespace quorvel {
+
+class RowCheck {
+public:
+    // `query` must read every column of `rules` (by name, in any order, beside others).
+    RowCheck(const TableRules& rules, const Statement& query);
+
+    // Empty when the current row of `query` keeps every rule; otherwise, for the first column at
+    // fault in the rules' order, one line such as
+    //   account_amount (data_id D1, seq 3, amount_set 0, slot 2): debit holds the text 'abc',
+    //   not an integer
+    // A row whose key equals that of the row checked just before is refused too: a query that
+    // reads its rows in key order thus finds every repeated key in passing.
+    std::string Check(const Statement& query);
+    // Forgets the row checked before, for a query that starts over.
+    void Reset() { m_hasPrevious = false; }
+
+    // Whether a column of the row just checked holds an INTEGER, whatever else is wrong with it.
+    bool IsInteger(int queryColumn) const { return m_types[queryColumn] == SQLITE_INTEGER; }
+    // An integer column of the row just checked: valid where IsInteger, so in a row found whole.
+    std::int64_t Int(int queryColumn) const { return m_ints[queryColumn]; }
+    // A text column of the row just checked, as the engine hands it out: TEXT in code page 932,
+    // BLOB byte for byte. Only valid after Check found the row whole.
+    const std::string& Text(int queryColumn) const { return m_texts[queryColumn]; }
+
+private:
+    std::string ProblemOf(const Statement& query, const ColumnRule& rule, int column);
+    std::string RowName(const Statement& query) const;
+    // The key columns' types and values as one byte string, into `key`.
+    void KeyBytes(const Statement& query, std::string* key) const;
+
+    const TableRules& m_rules;
+    std::vector<int> m_columnOf;  // per rule: the query's column, -1 when it reads none
+    std::vector<int> m_types;     // per query column: the SQLite type of the current row's value
+    std::vector<std::int64_t> m_ints;  // per query column: the current row's INTEGER values
+    std::vector<std::string> m_texts;
+    std::string m_key;
+    std::string m_previousKey;
+    bool m_hasPrevious = false;
+    // The last data ID that passed: the walks read one data set's rows, all with the same ID.
+    std::string m_lastDataId;
+    int m_lastDataIdType = SQLITE_NULL;
+};
+
+}  // namespace quorvel
