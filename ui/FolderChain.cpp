@@ -70,6 +70,12 @@ BOOL CreateFolderChain(const std::string& folder) {
             continue;
         }
         if (!CreateDirectoryA(step)) {
+            // Another run may have made it in the meantime (two runs saving their settings into
+            // a folder that neither found): it is there, and it is not ours to remove.
+            if (PathIsDirectoryA(step)) {
+                keep = step;
+                continue;
+            }
             RemoveCreatedFolders(step, keep);
             return 0;
         }

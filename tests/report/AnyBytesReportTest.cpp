@@ -38,18 +38,8 @@ protected:
 
     void FillWithRandomNamesAndNotes() {
         for (const EntrySpec& spec : SampleAccounts()) {
-            auto entry = std::make_unique<AccountSumEntry>();
-            const std::string formal = RandomText(kEntryNameSize - 1);
-            const std::string second = RandomText(kEntryNameSize - 1);
-            std::memcpy(entry->formalName, formal.data(), formal.size());
-            std::memcpy(entry->secondName, second.data(), second.size());
-            entry->accountCode = spec.code;
-            entry->openingAmount = spec.opening;
-            entry->changeAmount = spec.change;
-            entry->closingAmount = spec.closing;
-            entry->natureCode = spec.nature;
-            entry->status = spec.status;
-            m_accounts.Append(std::move(entry));
+            AppendNamed(m_accounts, spec, RandomText(kEntryNameSize - 1),
+                        RandomText(kEntryNameSize - 1));
         }
         for (std::string& line : m_notes = SampleNotes()) {
             if (line.starts_with("<Line>")) line = "<Line>" + RandomText(80);

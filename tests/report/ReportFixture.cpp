@@ -18,9 +18,12 @@ EntrySpec Closing(const char* formalName, std::uint32_t nature, std::int64_t clo
 }
 
 void Append(CAccountSumList& list, const EntrySpec& spec) {
+    AppendNamed(list, spec, Sjis(spec.formalName), Sjis(spec.secondName));
+}
+
+void AppendNamed(CAccountSumList& list, const EntrySpec& spec, const std::string& formal,
+                 const std::string& second) {
     auto entry = std::make_unique<AccountSumEntry>();
-    const std::string formal = Sjis(spec.formalName);
-    const std::string second = Sjis(spec.secondName);
     std::memcpy(entry->formalName, formal.data(),
                 std::min(formal.size(), sizeof entry->formalName - 1));
     std::memcpy(entry->secondName, second.data(),

@@ -42,6 +42,9 @@ EntrySpec Closing(const char* formalName, std::uint32_t nature, std::int64_t clo
                   std::int16_t status = 0, const char* secondName = "");
 
 void Append(CAccountSumList& list, const EntrySpec& spec);
+// The same entry with names given in code page 932 bytes (cut to the entry's fields) instead.
+void AppendNamed(CAccountSumList& list, const EntrySpec& spec, const std::string& formal,
+                 const std::string& second);
 void AppendAll(CAccountSumList& list, const std::vector<EntrySpec>& specs);
 
 std::vector<EntrySpec> SampleAccounts();

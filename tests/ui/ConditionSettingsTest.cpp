@@ -161,7 +161,8 @@ TEST_F(ConditionSettingsTest, NothingIsSavedWithoutAUsableFolder) {
 
 // Runs that save at once (other users sharing the folder, or the same user's second run) each
 // keep their record: without the lock, two read-merge-replace cycles overlap and the later
-// rename drops the earlier record.
+// rename drops the earlier record. The first round also makes the settings folder at once, where
+// the runs that lose the race to create it must still save.
 TEST_F(ConditionSettingsTest, SavesRunAtOnceKeepEveryRecord) {
     constexpr int kRounds = 25;
     constexpr int kRuns = 3;
