@@ -49,8 +49,9 @@ constexpr int kMaxTicks = 400;
 // The cursor walk stops there, as the component's own loop has an end.
 constexpr std::uint32_t kMaxRecords = 5000;
 
-// Set from FERROLIN_FUZZ_SKIP_NUMERIC_SETTINGS: the numeric settings' property is left out, so a
-// run can explore the rest while a known disagreement there stands.
+// Set from FERROLIN_FUZZ_SKIP_NUMERIC_SETTINGS: the connection is not asked for a numeric setting
+// that is no decimal number, so that a run can explore the rest while load lets such a value
+// through.
 bool g_skipNumericSettings = false;
 
 int g_ticks = 0;
@@ -254,10 +255,15 @@ void Note(EngineAnswers& answers, std::int32_t status) {
     answers.storeError = answers.storeError || status == kEngineStoreError;
 }
 
+// Whether to ask the connection for a numeric setting: always, unless the run skips the settings
+// that are no decimal numbers.
+bool AskForSetting(sqlite3* db, const char* key) {
+    return !g_skipNumericSettings || StoredIntSetting(db, key, 0).has_value();
+}
+
 void CheckSetting(EngineAnswers& answers, sqlite3* db, const char* key, std::int32_t answer,
                   bool accepted) {
     const std::optional<std::int32_t> stored = StoredIntSetting(db, key, 0);
-    if (g_skipNumericSettings && !stored) return;
     // The stored number may itself be -21: that answer is then no refusal.
     if (!(stored && *stored == answer)) Note(answers, answer);
     if (accepted) answers.settingsOk = answers.settingsOk && stored && answer == *stored;
@@ -332,8 +338,12 @@ EngineAnswers AskEngine(const char* uri, sqlite3* db, bool accepted) {
     }
 
     quorvel::StandInConnection connection(store);
-    CheckSetting(answers, db, "initiate_result", connection.Initiate(), accepted);
-    CheckSetting(answers, db, "exp_sys_link", connection.ExpSysLink(), accepted);
+    if (AskForSetting(db, "initiate_result")) {
+        CheckSetting(answers, db, "initiate_result", connection.Initiate(), accepted);
+    }
+    if (AskForSetting(db, "exp_sys_link")) {
+        CheckSetting(answers, db, "exp_sys_link", connection.ExpSysLink(), accepted);
+    }
 
     quorvel::StandInUserSession session(store);
     char user[kUserIdSize] = {};
