@@ -68,7 +68,7 @@ bool IsContractTable(const char* name) {
 
 // Only rows of the contract's tables are written or read: no ATTACH, PRAGMA, schema change or
 // transaction, and no random values, so that an input always builds the same store.
-int Authorize(void*, int action, const char* first, const char*, const char*, const char*) {
+int Authorize(void*, int action, const char* first, const char* second, const char*, const char*) {
     switch (action) {
         case SQLITE_INSERT:
         case SQLITE_UPDATE:
@@ -78,7 +78,8 @@ int Authorize(void*, int action, const char* first, const char*, const char*, co
         case SQLITE_SELECT:
             return SQLITE_OK;
         case SQLITE_FUNCTION:
-            return std::string_view(first) == "random" || std::string_view(first) == "randomblob"
+            // The function's name comes second.
+            return std::string_view(second) == "random" || std::string_view(second) == "randomblob"
                        ? SQLITE_DENY
                        : SQLITE_OK;
         default:
