@@ -12,9 +12,6 @@
 #include <sstream>
 #include <vector>
 
-#include "quorvel/engine/store/ColumnRules.h"
-#include "quorvel/engine/store/RowCheck.h"
-#include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
 
 namespace quorvel {
@@ -56,26 +53,6 @@ bool RunScript(sqlite3* db, const std::string& script, std::string* error) {
     return true;
 }
 
-// Every row of every contract table, in key order so that a repeated key shows as two rows side
-// by side: one pass per table, read through the key's index when the store has one.
-std::string CheckRows(sqlite3* db) {
-    for (const TableRules* rules : ContractTableRules()) {
-        const std::string sql = "SELECT " + ColumnList(*rules) + " FROM " +
-                                std::string(rules->table) + " ORDER BY " + KeyList(*rules);
-        Statement query(db, sql.c_str());
-        RowCheck check(*rules, query);
-        for (;;) {
-            const Statement::Step step = query.Next();
-            if (step == Statement::Step::Done) break;
-            if (step == Statement::Step::Error) {
-                return std::string(rules->table) + " cannot be read: " + query.Error();
-            }
-            if (std::string problem = check.Check(query); !problem.empty()) return problem;
-        }
-    }
-    return {};
-}
-
 std::string BuildStore(const std::string& path, const std::string& script) {
     sqlite3* db = nullptr;
     std::string error;
@@ -92,7 +69,7 @@ std::string BuildStore(const std::string& path, const std::string& script) {
             if (!error.empty()) {
                 error = "not a host store: " + error;
             } else {
-                error = CheckRows(db);
+                error = CheckStoreRows(db);
             }
         }
     }

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -137,6 +139,26 @@ std::string CheckContract(sqlite3* db) {
             bool found = false;
             for (const std::string& name : present) found = found || name == column;
             if (!found) return "table " + expected.table + " has no column " + column;
+        }
+    }
+    return {};
+}
+
+// Every row of every contract table, in key order so that a repeated key shows as two rows side
+// by side: one pass per table, read through the key's index when the store has one.
+std::string CheckStoreRows(sqlite3* db) {
+    for (const TableRules* rules : ContractTableRules()) {
+        const std::string sql = "SELECT " + ColumnList(*rules) + " FROM " +
+                                std::string(rules->table) + " ORDER BY " + KeyList(*rules);
+        Statement query(db, sql.c_str());
+        RowCheck check(*rules, query);
+        for (;;) {
+            const Statement::Step step = query.Next();
+            if (step == Statement::Step::Done) break;
+            if (step == Statement::Step::Error) {
+                return std::string(rules->table) + " cannot be read: " + query.Error();
+            }
+            if (std::string problem = check.Check(query); !problem.empty()) return problem;
         }
     }
     return {};

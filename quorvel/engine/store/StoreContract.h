@@ -16,4 +16,9 @@ const char* ContractSchemaSql();
 // first missing table or column.
 std::string CheckContract(sqlite3* db);
 
+// Empty when every row of every contract table keeps the column rules (ColumnRules.h) and no two
+// rows of a table share a key; otherwise the one line that names the first broken row, or says
+// that a table cannot be read. `db` must hold the contract's tables (CheckContract).
+std::string CheckStoreRows(sqlite3* db);
+
 }  // namespace quorvel
