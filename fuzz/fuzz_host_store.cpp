@@ -49,11 +49,6 @@ constexpr int kMaxTicks = 400;
 // The cursor walk stops there, as the component's own loop has an end.
 constexpr std::uint32_t kMaxRecords = 5000;
 
-// Set from FERROLIN_FUZZ_SKIP_NUMERIC_SETTINGS: the connection is not asked for a numeric setting
-// that is no decimal number, so that a run can explore the rest while load lets such a value
-// through.
-bool g_skipNumericSettings = false;
-
 int g_ticks = 0;
 
 int CountTick(void*) { return ++g_ticks > kMaxTicks ? 1 : 0; }
@@ -256,12 +251,6 @@ void Note(EngineAnswers& answers, std::int32_t status) {
     answers.storeError = answers.storeError || status == kEngineStoreError;
 }
 
-// Whether to ask the connection for a numeric setting: always, unless the run skips the settings
-// that are no decimal numbers.
-bool AskForSetting(sqlite3* db, const char* key) {
-    return !g_skipNumericSettings || StoredIntSetting(db, key, 0).has_value();
-}
-
 void CheckSetting(EngineAnswers& answers, sqlite3* db, const char* key, std::int32_t answer,
                   bool accepted) {
     const std::optional<std::int32_t> stored = StoredIntSetting(db, key, 0);
@@ -339,12 +328,8 @@ EngineAnswers AskEngine(const char* uri, sqlite3* db, bool accepted) {
     }
 
     quorvel::StandInConnection connection(store);
-    if (AskForSetting(db, "initiate_result")) {
-        CheckSetting(answers, db, "initiate_result", connection.Initiate(), accepted);
-    }
-    if (AskForSetting(db, "exp_sys_link")) {
-        CheckSetting(answers, db, "exp_sys_link", connection.ExpSysLink(), accepted);
-    }
+    CheckSetting(answers, db, "initiate_result", connection.Initiate(), accepted);
+    CheckSetting(answers, db, "exp_sys_link", connection.ExpSysLink(), accepted);
 
     quorvel::StandInUserSession session(store);
     char user[kUserIdSize] = {};
@@ -433,8 +418,6 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The engine opens the store by name, and only a URI names a shared in-memory database.
     sqlite3_config(SQLITE_CONFIG_URI, 1);
-    const char* skip = std::getenv("FERROLIN_FUZZ_SKIP_NUMERIC_SETTINGS");
-    ferrolin::g_skipNumericSettings = skip != nullptr && *skip != '\0' && *skip != '0';
     return 0;
 }
 

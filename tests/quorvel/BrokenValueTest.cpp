@@ -55,6 +55,7 @@ INSERT INTO statement_text VALUES ('D1', 0, '注記'), ('D1', 100, 'InputMode=1'
 // rows by the key that is broken (load alone can refuse it).
 enum class Call {
     None,
+    ExpSysLink,
     CurrentUser,
     AppFolder,
     SelectedNo,
@@ -163,6 +164,13 @@ const Case kCases[] = {
      Call::AppFolder,
      "host_setting (key app_folder_0): value holds the text 'C:\\\\x0Aé', which has no code page "
      "932 form (U+00E9)"},
+    // A setting the engine hands out as a number, read by the same rule at load; the value is
+    // shown on one line whatever it holds.
+    {"INSERT INTO host_setting VALUES ('exp_sys_link', 'abc')", Call::ExpSysLink,
+     "host_setting (key exp_sys_link): value holds the text 'abc', not a decimal 32-bit integer"},
+    {"INSERT INTO host_setting VALUES ('exp_sys_link', '1' || char(10) || '2')", Call::ExpSysLink,
+     "host_setting (key exp_sys_link): value holds the text '1\\x0A2', not a decimal 32-bit "
+     "integer"},
     // Keys by which the engine finds its rows.
     {"UPDATE account_amount SET data_id = NULL WHERE seq = 2", Call::None,
      "account_amount (data_id NULL, seq 2, amount_set 0, slot 0): data_id is NULL"},
@@ -183,6 +191,8 @@ std::int32_t Answer(Call call) {
     switch (call) {
         case Call::None:
             break;
+        case Call::ExpSysLink:
+            return StandInConnection(store).ExpSysLink();
         case Call::CurrentUser: {
             char user[ferrolin::kUserIdSize] = {};
             return StandInUserSession(store).GetCurUserID(user);

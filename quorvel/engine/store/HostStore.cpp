@@ -1,12 +1,12 @@
 #include "quorvel/engine/store/HostStore.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/text/Cp932.h"
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineStatus.h"
+#include "quorvel/engine/store/NumericSetting.h"
 #include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
@@ -95,14 +95,10 @@ std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int
                                                   std::int32_t* fault) {
     const auto text = TextSetting(key, std::to_string(defaultValue), fault);
     if (!text) return std::nullopt;
-    std::int32_t value = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc() || stop != end) {
-        Report("host_setting (key " + std::string(key) + "): value holds the text '" +
-               ferrolin::Cp932ToUtf8Lossy(*text) + "', not a decimal 32-bit integer");
+    const auto value = ParseNumericSetting(*text);
+    if (!value) {
+        Report(NumericSettingProblem(key, *text));
         if (fault != nullptr) *fault = kEngineBadData;
-        return std::nullopt;
     }
     return value;
 }

@@ -35,26 +35,6 @@ std::string HexByte(unsigned char byte) {
     return hex;
 }
 
-// A stored text as it stands, kept to one line: control bytes and bytes that are not UTF-8 are
-// shown as \xHH, and a long text is cut after its first characters.
-std::string Shown(std::string_view text) {
-    std::string shown;
-    std::size_t chars = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++chars) {
-        if (chars == kShownChars) return shown + "...";
-        const unsigned char byte = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = CharAt(text, pos);
-        if (length == 0 || byte < 0x20 || byte == 0x7F) {
-            shown += HexByte(byte);
-            ++pos;
-        } else {
-            shown.append(text, pos, length);
-            pos += length;
-        }
-    }
-    return shown;
-}
-
 std::string BlobShown(std::string_view bytes) {
     std::string shown = "X'";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -77,7 +57,7 @@ std::string Described(const Statement& query, int column, int type) {
         case SQLITE_FLOAT:
             return "the real number " + query.Raw(column);
         case SQLITE_TEXT:
-            return "the text '" + Shown(query.Raw(column)) + "'";
+            return "the text '" + ShownText(query.Raw(column)) + "'";
         case SQLITE_BLOB:
             return "the BLOB " + BlobShown(query.Raw(column));
         default:
@@ -87,8 +67,8 @@ std::string Described(const Statement& query, int column, int type) {
 
 // A key value as it stands in the row's name: a text of a text column bare, as in "data_id D1".
 std::string KeyShown(const Statement& query, int column, int type, ColumnKind kind) {
-    if (type == SQLITE_TEXT && kind != ColumnKind::Integer) return Shown(query.Raw(column));
-    if (type == SQLITE_TEXT) return "'" + Shown(query.Raw(column)) + "'";
+    if (type == SQLITE_TEXT && kind != ColumnKind::Integer) return ShownText(query.Raw(column));
+    if (type == SQLITE_TEXT) return "'" + ShownText(query.Raw(column)) + "'";
     if (type == SQLITE_NULL) return "NULL";
     if (type == SQLITE_BLOB) return BlobShown(query.Raw(column));
     return query.Raw(column);
@@ -114,6 +94,24 @@ std::string WhyNoCp932(std::string_view utf8) {
 }
 
 }  // namespace
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    std::size_t chars = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++chars) {
+        if (chars == kShownChars) return shown + "...";
+        const unsigned char byte = static_cast<unsigned char>(text[pos]);
+        const std::size_t length = CharAt(text, pos);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            shown += HexByte(byte);
+            ++pos;
+        } else {
+            shown.append(text, pos, length);
+            pos += length;
+        }
+    }
+    return shown;
+}
 
 RowCheck::RowCheck(const TableRules& rules, const Statement& query)
     : m_rules(rules),
@@ -185,7 +183,7 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
     } else if (auto cp932 = ferrolin::Utf8ToCp932(raw)) {
         text = std::move(*cp932);
     } else {
-        return "holds the text '" + Shown(raw) + "', which " + WhyNoCp932(raw);
+        return "holds the text '" + ShownText(raw) + "', which " + WhyNoCp932(raw);
     }
     if (isDataId) {
         if (text.find('\0') != std::string::npos) return "holds a NUL byte";

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
+
+// A stored text (UTF-8) as a message shows it, on one line: control bytes and bytes that are not
+// UTF-8 as \xHH, a long text cut after its first characters.
+std::string ShownText(std::string_view utf8);
 
 class RowCheck {
 public:

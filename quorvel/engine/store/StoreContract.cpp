@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/NumericSetting.h"
 #include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
@@ -159,6 +160,11 @@ std::string CheckStoreRows(sqlite3* db) {
                 return std::string(rules->table) + " cannot be read: " + query.Error();
             }
             if (std::string problem = check.Check(query); !problem.empty()) return problem;
+            // A setting the engine reads as a number is held to that reading here too.
+            if (rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
+                !ParseNumericSetting(check.Text(1))) {
+                return NumericSettingProblem(check.Text(0), check.Text(1));
+            }
         }
     }
     return {};
