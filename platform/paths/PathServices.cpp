@@ -176,11 +176,13 @@ BOOL GetFileStatus(const std::string& path, CFileStatus* status) {
     const auto unixPath = ToUnixPath(path);
     struct stat info {};
     if (!unixPath || ::lstat(unixPath->c_str(), &info) != 0) return 0;
-    if (S_ISLNK(info.st_mode)) {
-        struct stat target {};
-        const bool leadsSomewhere = ::stat(unixPath->c_str(), &target) == 0;
-        info.st_mode = leadsSomewhere ? target.st_mode : info.st_mode;
-        info.st_size = leadsSomewhere ? target.st_size : 0;
+    // A link tells what lies at its end; one that leads nowhere is an empty entry.
+    if (struct stat target{}; S_ISLNK(info.st_mode)) {
+        if (::stat(unixPath->c_str(), &target) == 0) {
+            info = target;
+        } else {
+            info.st_size = 0;
+        }
     }
     if (status) {
         status->m_size = static_cast<std::int64_t>(info.st_size);

@@ -4,14 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "support/ProgramRun.h"
 
 namespace quorvel::test {
 
-struct ToolRun {
-    int status;
-    std::string out, err;
-};
+using ToolRun = ferrolin::test::ProgramRun;
 
 ToolRun RunTool(const ferrolin::test::TempFolder& folder, const std::vector<std::string>& args);
 

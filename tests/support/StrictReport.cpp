@@ -1,42 +1,19 @@
 #include "support/StrictReport.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace ferrolin::test {
-namespace {
-
-// A shell word that stands for `text` exactly.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-}  // namespace
 
 ::testing::AssertionResult IsStrictReportFile(const std::filesystem::path& file) {
-    const std::string command = Quoted(std::string(FERROLIN_TEST_SUPPORT_DIR) + "/check-report") +
-                                " " + Quoted(file.string()) + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return ::testing::AssertionFailure() << "cannot run " << command;
-    std::string output;
-    char buffer[512];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    const int status = ::pclose(pipe);
-    if (status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the report does not read strictly: " << output;
+    TempFolder outputs;
+    const ProgramRun check = RunProgram(
+        outputs, {std::string(FERROLIN_TEST_SUPPORT_DIR) + "/check-report", file.string()});
+    if (check.status == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the report does not read strictly: " << check.out << check.err;
 }
 
 ::testing::AssertionResult IsStrictReport(std::string_view bytes) {

@@ -1,4 +1,5 @@
--- A small company whose run writes a report; each case of broken-store-run breaks one value.
+-- A small company whose run writes a report: user USER01 selects data set D001 (ABC商事, fiscal
+-- year 2019/04 to 2020/03), reports go to C:\out\ and the remembered settings to C:\settings\.
 INSERT INTO host_setting (key, value) VALUES
   ('current_user', 'USER01'),
   ('app_folder_0', 'C:\out\'),
@@ -28,8 +29,3 @@ INSERT INTO account_amount (data_id, seq, amount_set, slot, debit, credit) VALUE
   ('D001', 6, 0, 13, 0, 5000000000),   -- the year's income carried in the closing period
   ('D001', 7, 0, 5, 0, 5000000000),    -- 500,000 yen of sales in August
   ('D001', 8, 0, 12, 0, 5000000000);
--- Saved statements with notes, so that the report has a notes list.
-INSERT INTO statement_text (data_id, kind, body) VALUES
-  ('D001', 100, 'InputMode=1' || char(13) || char(10) || '[Note_01]' || char(13) || char(10) || 'Disp=1' || char(13) || char(10) || '[Note_02]' || char(13) || char(10) || 'Disp=0' || char(13) || char(10)),
-  ('D001', 0, 'Note=1' || char(13) || char(10)),
-  ('D001', 1000, '<ID>1000010' || char(13) || char(10) || '<Name>継続企業の前提</Name>' || char(13) || char(10) || '<Kind>0</Kind>' || char(13) || char(10) || '<Disp>1</Disp>' || char(13) || char(10) || '<Value>' || char(13) || char(10) || '<Line>継続企業の前提に関する注記はありません。' || char(13) || char(10) || '<Line>R&amp;D費用 &lt;注&gt;</Line>' || char(13) || char(10) || '<ID>1010010' || char(13) || char(10) || '<Name>重要な会計方針</Name>' || char(13) || char(10) || '<Kind>0</Kind>' || char(13) || char(10) || '<Disp>1</Disp>' || char(13) || char(10) || '<Value>' || char(13) || char(10) || '<Line>group 1 is hidden by its display flag' || char(13) || char(10));
