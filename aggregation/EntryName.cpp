@@ -1,7 +1,6 @@
 #include "aggregation/EntryName.h"
 
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "platform/text/Cp932.h"
@@ -10,9 +9,8 @@ namespace ferrolin {
 
 void CopyEntryName(char* dest, const char* source, std::size_t sourceSize) {
     std::memset(dest, 0, kEntryNameBytes + 1);
-    const std::string kept =
-        CutToWholeChars(std::string_view(source, strnlen(source, sourceSize)), kEntryNameBytes);
-    std::memcpy(dest, kept.data(), kept.size());
+    const std::string_view name(source, strnlen(source, sourceSize));
+    std::memcpy(dest, name.data(), WholeCharsPrefix(name, kEntryNameBytes));
 }
 
 }  // namespace ferrolin

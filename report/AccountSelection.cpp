@@ -1,6 +1,7 @@
 // The report's selections by nature code over the account sum list, and the cleaning of names
 // into labels.
 
+#include <bitset>
 #include <new>
 
 #include "report/NameRemovalTable.h"
@@ -28,6 +29,19 @@ bool Collect(const CAccountSumList* sums, std::vector<AccountSumEntry>& out, Mat
     return true;
 }
 
+// The bytes that begin a removed string: at any other byte no string of the table can start, so
+// the walk copies it without trying them (most bytes of most names).
+const std::bitset<256>& RemovalFirstBytes() {
+    static const std::bitset<256> bytes = [] {
+        std::bitset<256> first;
+        for (std::string_view removed : NameRemovalTable) {
+            if (!removed.empty()) first.set(static_cast<unsigned char>(removed.front()));
+        }
+        return first;
+    }();
+    return bytes;
+}
+
 }  // namespace
 
 const AccountSumEntry* CReportWriter::FindAccount(std::uint32_t code) const {
@@ -49,10 +63,15 @@ bool CReportWriter::CollectByNature(std::uint32_t code, std::vector<AccountSumEn
 }
 
 std::string CReportWriter::CleanAccountName(std::string_view name) {
+    const std::bitset<256>& firstBytes = RemovalFirstBytes();
     std::string cleaned;
     cleaned.reserve(name.size());
     std::size_t pos = 0;
     while (pos < name.size()) {
+        if (!firstBytes.test(static_cast<unsigned char>(name[pos]))) {
+            cleaned.push_back(name[pos++]);
+            continue;
+        }
         std::size_t skip = 0;
         for (std::string_view removed : NameRemovalTable) {
             if (name.substr(pos).starts_with(removed)) {

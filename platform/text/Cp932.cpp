@@ -7,10 +7,6 @@
 
 namespace ferrolin {
 
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 bool IsTrailByte(unsigned char byte) {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
@@ -52,14 +48,18 @@ bool EndsWithChar(std::string_view text, char c) {
     return !text.empty() && FindLastChar(text, c) == text.size() - 1;
 }
 
-std::string CutToWholeChars(std::string_view text, std::size_t maxBytes) {
+std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes) {
     std::size_t end = 0;
     while (end < text.size()) {
         const std::size_t length = CharLengthAt(text, end);
         if (end + length > maxBytes) break;
         end += length;
     }
-    return std::string(text.substr(0, end));
+    return end;
+}
+
+std::string CutToWholeChars(std::string_view text, std::size_t maxBytes) {
+    return std::string(text.substr(0, WholeCharsPrefix(text, maxBytes)));
 }
 
 namespace {
@@ -86,13 +86,18 @@ const WindowsOnlyByte* WindowsOnlyByteOf(char byte) {
 }
 
 const WindowsOnlyByte* WindowsOnlyCharAt(std::string_view utf8, std::size_t pos) {
+    // Every such character starts with C2 or EF: other bytes are passed at once.
+    const unsigned char first = static_cast<unsigned char>(utf8[pos]);
+    if (first != 0xC2 && first != 0xEF) return nullptr;
     for (const WindowsOnlyByte& entry : kWindowsOnlyBytes) {
         if (utf8.substr(pos, entry.utf8.size()) == entry.utf8) return &entry;
     }
     return nullptr;
 }
 
-// One iconv descriptor for the pieces of one conversion; closed on every way out.
+// An iconv descriptor, closed with its owner. Opening one loads and sets up the converter, which
+// costs more than converting an account name, so each direction has one per thread (below) that
+// every conversion reuses from its initial state.
 class Converter {
 public:
     Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
@@ -125,11 +130,21 @@ private:
     iconv_t m_cd;
 };
 
+Converter& ToUtf8() {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
+Converter& FromUtf8() {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
 // Code page 932 to UTF-8: iconv "CP932" for everything but the Windows-only single bytes.
 // `lossy` replaces the first byte of a character that does not convert with U+FFFD and reads the
 // next byte on its own (only for display).
 std::optional<std::string> Decode(std::string_view cp932, bool lossy) {
-    Converter converter("UTF-8", "CP932");
+    Converter& converter = ToUtf8();
     if (!converter.Ok()) return std::nullopt;
     std::string out;
     for (std::size_t pos = 0; pos < cp932.size();) {
@@ -162,7 +177,7 @@ std::optional<std::string> Decode(std::string_view cp932, bool lossy) {
 // character found by its bytes is always a whole character of valid text, and the pieces
 // between them fail exactly where the whole text would.
 std::optional<std::string> Encode(std::string_view utf8) {
-    Converter converter("CP932", "UTF-8");
+    Converter& converter = FromUtf8();
     if (!converter.Ok()) return std::nullopt;
     std::string out;
     std::size_t pieceStart = 0;
@@ -189,7 +204,7 @@ std::optional<std::string> Encode(std::string_view utf8) {
 // these pairs (their differences are single bytes only).
 std::bitset<0x10000> BuildDoubleByteChars() {
     std::bitset<0x10000> chars;
-    Converter converter("UTF-8", "CP932");
+    Converter& converter = ToUtf8();
     if (!converter.Ok()) return chars;
     std::string ignored;
     for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {

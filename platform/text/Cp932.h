@@ -12,8 +12,10 @@
 
 namespace ferrolin {
 
-// 0x81-0x9F and 0xE0-0xFC.
-bool IsLeadByte(unsigned char byte);
+// 0x81-0x9F and 0xE0-0xFC. Inline: every walk by character asks it at each byte.
+inline bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 // 0x40-0x7E and 0x80-0xFC.
 bool IsTrailByte(unsigned char byte);
 // True when the two bytes are one double-byte character of Windows' table (the user-defined area
@@ -30,8 +32,10 @@ std::size_t FindLastChar(std::string_view text, char c);
 std::size_t FindFirstChar(std::string_view text, char c, std::size_t from = 0);
 // True when the text's last character is the single-byte character `c`.
 bool EndsWithChar(std::string_view text, char c);
-// The longest prefix of whole characters that holds at most `maxBytes` bytes.
+// The longest prefix of whole characters that holds at most `maxBytes` bytes, and its length
+// (which copies names into fixed fields without making a string).
 std::string CutToWholeChars(std::string_view text, std::size_t maxBytes);
+std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes);
 
 // Strict conversions with Windows' table: iconv "CP932", plus the single bytes that Windows
 // decodes and glibc does not (80 <-> U+0080, A0 <-> U+F8F0, FD FE FF <-> U+F8F1-U+F8F3); nullopt

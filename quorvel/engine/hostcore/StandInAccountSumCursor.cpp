@@ -6,19 +6,11 @@
 
 #include "platform/text/Cp932.h"
 #include "quorvel/engine/store/ColumnRules.h"
+#include "quorvel/engine/store/StoreReadSql.h"
 
 namespace quorvel {
 namespace {
 
-// Both walks run in seq order, so the amounts of an account follow its row in one pass.
-// Selected by the data ID alone: amount set and slot are checked on every row rather than matched
-// in SQL, so a broken one is seen instead of silently not matched.
-constexpr const char* kAccountsSql =
-    "SELECT data_id, seq, account_code, formal_name, second_name, status, balance_side, "
-    "nature_code FROM account WHERE data_id = ?1 ORDER BY seq";
-constexpr const char* kAmountsSql =
-    "SELECT data_id, seq, amount_set, slot, debit, credit FROM account_amount "
-    "WHERE data_id = ?1 ORDER BY seq, amount_set, slot";
 enum AccountColumn : int {
     kSeq = 1,
     kAccountCode,
@@ -28,15 +20,13 @@ enum AccountColumn : int {
     kBalanceSide,
     kNatureCode
 };
-enum AmountColumn : int { kAmountSeq = 1, kAmountSet, kSlot, kDebit, kCredit };
-constexpr const char* kCountSql = "SELECT count(*) FROM account WHERE data_id = ?1";
+enum AmountColumn : int { kAmountDataId, kAmountSeq, kAmountSet, kSlot, kDebit, kCredit };
 
 constexpr std::size_t kFormalNameBytes = sizeof(ferrolin::AccountSumRecord::formalName) - 1;
 constexpr std::size_t kSecondNameBytes = sizeof(ferrolin::AccountSumRecord::secondName) - 1;
 
 void CopyName(const std::string& name, std::size_t maxBytes, char* field) {
-    const std::string cut = ferrolin::CutToWholeChars(name, maxBytes);
-    std::memcpy(field, cut.data(), cut.size());
+    std::memcpy(field, name.data(), ferrolin::WholeCharsPrefix(name, maxBytes));
 }
 
 }  // namespace
@@ -51,7 +41,7 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
     if (!m_binding.HasAll()) return kEngineNotBound;
     if (query == nullptr) return kEngineBadArgument;
     sqlite3* db = m_store.Db();
-    Statement count(db, kCountSql);
+    Statement count(db, kAccountCountSql);
     count.BindStoredKey(1, "account", "data_id", m_binding.DataId());
     if (count.Next() != Statement::Step::Row) {
         m_store.Report("account cannot be read: " + count.Error());
@@ -70,6 +60,9 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
     m_amounts->BindStoredKey(1, "account_amount", "data_id", m_binding.DataId());
     m_accountCheck = std::make_unique<RowCheck>(kAccountRules, *m_accounts);
     m_amountCheck = std::make_unique<RowCheck>(kAccountAmountRules, *m_amounts);
+    for (int column = kAmountDataId; column <= kCredit; ++column) {
+        m_amountRules[column] = FindRule(kAccountAmountRules, m_amounts->ColumnName(column));
+    }
     return Rewind();
 }
 
@@ -80,6 +73,7 @@ std::int32_t StandInAccountSumCursor::Rewind() {
     m_amountCheck->Reset();
     m_atEnd = false;
     m_fault = kEngineOk;
+    m_amountState = AmountState::None;
     return NextAmount();
 }
 
@@ -147,36 +141,79 @@ std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* rec
 
 std::int32_t StandInAccountSumCursor::TakeAmounts(std::int64_t seq,
                                                   ferrolin::AccountSumRecord* record) {
-    while (m_amountRow) {
-        const RowCheck& checked = *m_amountCheck;
+    while (m_amountState != AmountState::None) {
         // A later account's row waits: a fault in it is reported when that account is read.
-        if (checked.IsInteger(kAmountSeq) && checked.Int(kAmountSeq) > seq) break;
-        if (!m_amountProblem.empty()) {
+        if (m_amountSeqKnown && m_amountRow.seq > seq) break;
+        if (m_amountState == AmountState::Broken) {
             m_store.Report(m_amountProblem);
             return kEngineBadData;
         }
         // Amount rows of a seq without an account belong to nobody and are passed over.
-        if (checked.Int(kAmountSeq) == seq && record != nullptr) {
-            const auto slot = static_cast<std::size_t>(checked.Int(kSlot));
-            const bool first = checked.Int(kAmountSet) == 0;
-            (first ? record->debit0 : record->debit1)[slot] = checked.Int(kDebit);
-            (first ? record->credit0 : record->credit1)[slot] = checked.Int(kCredit);
+        if (m_amountRow.seq == seq && record != nullptr) {
+            const auto slot = static_cast<std::size_t>(m_amountRow.slot);
+            const bool first = m_amountRow.amountSet == 0;
+            (first ? record->debit0 : record->debit1)[slot] = m_amountRow.debit;
+            (first ? record->credit0 : record->credit1)[slot] = m_amountRow.credit;
         }
         if (const std::int32_t status = NextAmount(); status != kEngineOk) return status;
     }
     return kEngineOk;
 }
 
+// Every row is checked as soon as it is read, so that each is checked once and in order.
 std::int32_t StandInAccountSumCursor::NextAmount() {
     const Statement::Step step = m_amounts->Next();
     if (step == Statement::Step::Error) {
         m_store.Report("account_amount cannot be read: " + m_amounts->Error());
         return kEngineStoreError;
     }
-    m_amountRow = step == Statement::Step::Row;
-    // Checked as soon as it is read, so that every row is checked once and in order.
-    m_amountProblem = m_amountRow ? m_amountCheck->Check(*m_amounts) : std::string();
+    if (step == Statement::Step::Done) {
+        m_amountState = AmountState::None;
+        return kEngineOk;
+    }
+    AmountRow row;
+    if (!ReadAmountQuickly(&row)) {
+        CheckAmountRow();
+    } else if (m_amountState == AmountState::Whole && row.SameKey(m_amountRow)) {
+        // The walk reads in key order, so a repeated key is the row just before.
+        m_amountProblem = m_amountCheck->RepeatedKey(*m_amounts);
+        m_amountState = AmountState::Broken;
+    } else {
+        m_amountRow = row;
+        m_amountState = AmountState::Whole;
+    }
     return kEngineOk;
+}
+
+bool StandInAccountSumCursor::ReadAmountQuickly(AmountRow* row) {
+    // The first row of a walk gets the full check; the walk's SQL makes the data ID of every
+    // later row the same value as the first's.
+    if (m_amountState != AmountState::Whole) return false;
+    std::int64_t values[kCredit + 1] = {};
+    for (int column = kAmountSeq; column <= kCredit; ++column) {
+        sqlite3_value* value = m_amounts->Value(column);
+        const ColumnRule* rule = m_amountRules[column];
+        if (rule == nullptr || sqlite3_value_type(value) != SQLITE_INTEGER) return false;
+        values[column] = sqlite3_value_int64(value);
+        if (values[column] < rule->min || values[column] > rule->max) return false;
+    }
+    *row = {values[kAmountSeq], values[kAmountSet], values[kSlot], values[kDebit], values[kCredit]};
+    return true;
+}
+
+void StandInAccountSumCursor::CheckAmountRow() {
+    const RowCheck& check = *m_amountCheck;
+    std::string problem = m_amountCheck->Check(*m_amounts);
+    m_amountSeqKnown = check.IsInteger(kAmountSeq);
+    if (!problem.empty()) {
+        m_amountRow.seq = m_amountSeqKnown ? check.Int(kAmountSeq) : 0;
+        m_amountProblem = std::move(problem);
+        m_amountState = AmountState::Broken;
+        return;
+    }
+    m_amountRow = {check.Int(kAmountSeq), check.Int(kAmountSet), check.Int(kSlot),
+                   check.Int(kDebit), check.Int(kCredit)};
+    m_amountState = AmountState::Whole;
 }
 
 std::int32_t StandInAccountSumCursor::MoveFinish() {

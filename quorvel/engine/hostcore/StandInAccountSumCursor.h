@@ -41,12 +41,31 @@ public:
     std::int32_t MoveFinish() override;
 
 private:
+    // The values of an amount row that the walk uses, all checked.
+    struct AmountRow {
+        std::int64_t seq = 0;
+        std::int64_t amountSet = 0;
+        std::int64_t slot = 0;
+        std::int64_t debit = 0;
+        std::int64_t credit = 0;
+        bool SameKey(const AmountRow& other) const {
+            return seq == other.seq && amountSet == other.amountSet && slot == other.slot;
+        }
+    };
+    // What the walk knows of the row it stands on.
+    enum class AmountState { None, Whole, Broken };
+
     std::int32_t Rewind();
     std::int32_t ReadRecord(ferrolin::AccountSumRecord* record);
     // Takes every amount row up to `seq`, checking each; those of `seq` fill `record` if given.
     std::int32_t TakeAmounts(std::int64_t seq, ferrolin::AccountSumRecord* record);
     // Steps the amount walk on and checks the row it reaches.
     std::int32_t NextAmount();
+    // A row after a whole one, read with one call per number: true when every number is an
+    // INTEGER within its rule's range. False leaves the row to the full check.
+    bool ReadAmountQuickly(AmountRow* row);
+    // The full check, which names what is wrong; fills m_amountRow from a whole row.
+    void CheckAmountRow();
 
     HostStore& m_store;
     EngineBinding m_binding;
@@ -54,8 +73,11 @@ private:
     std::unique_ptr<Statement> m_amounts;
     std::unique_ptr<RowCheck> m_accountCheck;
     std::unique_ptr<RowCheck> m_amountCheck;
-    bool m_amountRow = false;          // m_amounts stands on a row not yet given to an account
-    std::string m_amountProblem;       // what is wrong with that row, if anything
+    const ColumnRule* m_amountRules[6] = {};  // per column of the amount walk
+    AmountState m_amountState = AmountState::None;
+    AmountRow m_amountRow;             // the row the walk stands on, when Whole
+    bool m_amountSeqKnown = false;     // its seq is an INTEGER, even when Broken
+    std::string m_amountProblem;       // what is wrong with it, when Broken
     std::int32_t m_fault = kEngineOk;  // the status of the broken row met, answered from then on
     bool m_atEnd = false;
     std::uint32_t m_count = 0;

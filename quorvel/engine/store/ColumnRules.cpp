@@ -93,6 +93,13 @@ std::span<const TableRules* const> ContractTableRules() {
     return tables;
 }
 
+const ColumnRule* FindRule(const TableRules& rules, std::string_view name) {
+    for (const ColumnRule& rule : rules.columns) {
+        if (rule.name == name) return &rule;
+    }
+    return nullptr;
+}
+
 std::string ColumnList(const TableRules& rules) { return JoinNames(rules, false); }
 std::string KeyList(const TableRules& rules) { return JoinNames(rules, true); }
 

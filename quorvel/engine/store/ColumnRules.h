@@ -47,6 +47,9 @@ extern const TableRules kStatementTextRules;
 // Every table of the contract, in the contract's order.
 std::span<const TableRules* const> ContractTableRules();
 
+// The rule of the column `name`, or null.
+const ColumnRule* FindRule(const TableRules& rules, std::string_view name);
+
 // "a, b, c": every column of the rules, or only the key columns, for the SQL that reads a table.
 std::string ColumnList(const TableRules& rules);
 std::string KeyList(const TableRules& rules);

@@ -131,8 +131,9 @@ std::string RowCheck::Check(const Statement& query) {
     // Types first: rendering a value for a message converts it, after which its type is unknown.
     // Each integer is read once; the engine takes it from here rather than from the statement.
     for (std::size_t column = 0; column < m_types.size(); ++column) {
-        m_types[column] = query.Type(static_cast<int>(column));
-        if (m_types[column] == SQLITE_INTEGER) m_ints[column] = query.Int(static_cast<int>(column));
+        sqlite3_value* value = query.Value(static_cast<int>(column));
+        m_types[column] = sqlite3_value_type(value);
+        if (m_types[column] == SQLITE_INTEGER) m_ints[column] = sqlite3_value_int64(value);
     }
     for (std::size_t rule = 0; rule < m_rules.columns.size(); ++rule) {
         const ColumnRule& column = m_rules.columns[rule];
@@ -153,6 +154,12 @@ std::string RowCheck::Check(const Statement& query) {
     m_previousKey.swap(m_key);
     m_hasPrevious = true;
     return {};
+}
+
+std::string RowCheck::RepeatedKey(const Statement& query) {
+    Reset();
+    if (std::string problem = Check(query); !problem.empty()) return problem;
+    return RowName(query) + ": a second row with the same key";
 }
 
 std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, int column) {

@@ -30,6 +30,9 @@ public:
     std::string Check(const Statement& query);
     // Forgets the row checked before, for a query that starts over.
     void Reset() { m_hasPrevious = false; }
+    // The line for the current row when its reader found, by its own comparison, that its key
+    // repeats the row before: Check's line for the row if it breaks a rule, else the repeat.
+    std::string RepeatedKey(const Statement& query);
 
     // Whether a column of the row just checked holds an INTEGER, whatever else is wrong with it.
     bool IsInteger(int queryColumn) const { return m_types[queryColumn] == SQLITE_INTEGER; }

@@ -95,12 +95,14 @@ std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_st
 std::string Statement::Raw(int column) const { return std::string(RawView(column)); }
 
 std::string_view Statement::RawView(int column) const {
-    const void* data = sqlite3_column_type(m_stmt, column) == SQLITE_BLOB
-                           ? sqlite3_column_blob(m_stmt, column)
-                           : static_cast<const void*>(sqlite3_column_text(m_stmt, column));
-    const int size = sqlite3_column_bytes(m_stmt, column);
-    return data != nullptr ? std::string_view(static_cast<const char*>(data), size)
-                           : std::string_view();
+    sqlite3_value* value = Value(column);
+    // A BLOB as stored; any other value as its text (a number rendered by SQLite, in place).
+    const void* data = sqlite3_value_type(value) == SQLITE_BLOB
+                           ? sqlite3_value_blob(value)
+                           : static_cast<const void*>(sqlite3_value_text(value));
+    if (data == nullptr) return {};
+    return std::string_view(static_cast<const char*>(data),
+                            static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }
 
 }  // namespace quorvel

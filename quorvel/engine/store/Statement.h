@@ -52,6 +52,10 @@ public:
     std::string Raw(int column) const;
     // The same bytes without a copy, valid until the statement steps on.
     std::string_view RawView(int column) const;
+    // The value itself, for reading its type and contents with one call into the database per
+    // column (each sqlite3_column_* call goes through the statement's checks again). The value
+    // is unprotected, which is safe because the engine reads a store from one thread only.
+    sqlite3_value* Value(int column) const { return sqlite3_column_value(m_stmt, column); }
 
 private:
     sqlite3* m_db;
