@@ -45,12 +45,9 @@ const std::bitset<256>& RemovalFirstBytes() {
 }  // namespace
 
 const AccountSumEntry* CReportWriter::FindAccount(std::uint32_t code) const {
-    const AccountSumEntry* found = nullptr;
     if (m_pAccountSums == nullptr) return nullptr;
-    m_pAccountSums->ForEach([&](const AccountSumEntry& entry) {
-        if (found == nullptr && entry.natureCode == code) found = &entry;
-    });
-    return found;
+    return m_pAccountSums->FindFirst(
+        [code](const AccountSumEntry& entry) { return entry.natureCode == code; });
 }
 
 bool CReportWriter::CollectByCategory(std::uint32_t code, std::vector<AccountSumEntry>& out) const {

@@ -33,6 +33,14 @@ public:
     void ForEach(F&& visit) const {
         for (const auto& entry : m_entries) visit(*entry);
     }
+    // The first entry, in append order, that `matches`; null when none does.
+    template <class F>
+    const AccountSumEntry* FindFirst(F&& matches) const {
+        for (const auto& entry : m_entries) {
+            if (matches(*entry)) return entry.get();
+        }
+        return nullptr;
+    }
     template <class F>
     void ForEachMutable(F&& visit) {
         for (auto& entry : m_entries) visit(*entry);

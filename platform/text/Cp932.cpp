@@ -4,6 +4,8 @@
 
 #include <bitset>
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 namespace ferrolin {
 
@@ -49,6 +51,7 @@ bool EndsWithChar(std::string_view text, char c) {
 }
 
 std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();  // a lead byte at the end stands alone
     std::size_t end = 0;
     while (end < text.size()) {
         const std::size_t length = CharLengthAt(text, end);
@@ -173,10 +176,10 @@ std::optional<std::string> Decode(std::string_view cp932, bool lossy) {
     return out;
 }
 
-// UTF-8 to code page 932, strict. UTF-8 resynchronises at every lead byte, so a Windows-only
-// character found by its bytes is always a whole character of valid text, and the pieces
-// between them fail exactly where the whole text would.
-std::optional<std::string> Encode(std::string_view utf8) {
+// UTF-8 to code page 932, strict, by iconv. UTF-8 resynchronises at every lead byte, so a
+// Windows-only character found by its bytes is always a whole character of valid text, and the
+// pieces between them fail exactly where the whole text would.
+std::optional<std::string> EncodeFully(std::string_view utf8) {
     Converter& converter = FromUtf8();
     if (!converter.Ok()) return std::nullopt;
     std::string out;
@@ -199,6 +202,69 @@ std::optional<std::string> Encode(std::string_view utf8) {
     if (!flush(utf8.size())) return std::nullopt;
     return out;
 }
+
+// The length and code point of the well-formed UTF-8 character of one to three bytes at `pos`
+// that is not a surrogate; length 0 for anything else (a four-byte character, a malformed
+// sequence), which only the full conversion judges.
+std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char32_t* point) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[pos + i]); };
+    const std::size_t left = utf8.size() - pos;
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        *point = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (byte(1) & 0xC0) == 0x80) {
+        *point = static_cast<char32_t>((lead & 0x1F) << 6 | (byte(1) & 0x3F));
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && (byte(1) & 0xC0) == 0x80 &&
+        (byte(2) & 0xC0) == 0x80) {
+        *point =
+            static_cast<char32_t>((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+        const bool overlong = *point < 0x800;
+        const bool surrogate = *point >= 0xD800 && *point <= 0xDFFF;
+        return overlong || surrogate ? 0 : 3;
+    }
+    return 0;
+}
+
+// The code page 932 form of each character of the Basic Multilingual Plane met so far, found by
+// the full conversion of that character alone. Code page 932 is stateless, so a text converts as
+// its characters do one by one; names repeat a few hundred characters, and a look-up here costs a
+// fraction of a call into iconv. One table per thread, as the descriptors are.
+class KnownForms {
+public:
+    enum class Result { Converted, NoForm, NotKnown };
+
+    // Appends the code page 932 form of `utf8`, or says that a character of it has none; NotKnown
+    // (with `out` in any state) when it holds a character that only the full conversion judges.
+    Result Append(std::string_view utf8, std::string& out) {
+        for (std::size_t pos = 0; pos < utf8.size();) {
+            char32_t point = 0;
+            const std::size_t length = BmpCharAt(utf8, pos, &point);
+            if (length == 0) return Result::NotKnown;
+            std::uint16_t& form = m_forms[point];
+            if (form == kUnknown) form = FormOf(utf8.substr(pos, length));
+            if (form == kNone) return Result::NoForm;
+            if (form == kNotKept) return Result::NotKnown;
+            if (form > 0xFF) out.push_back(static_cast<char>(form >> 8));
+            out.push_back(static_cast<char>(form & 0xFF));
+            pos += length;
+        }
+        return Result::Converted;
+    }
+
+private:
+    // Beyond every form: single bytes are 00-FF, double bytes have a lead byte below FD.
+    static constexpr std::uint16_t kUnknown = 0xFFFF;
+    static constexpr std::uint16_t kNone = 0xFFFE;
+    static constexpr std::uint16_t kNotKept = 0xFFFD;
+
+    static std::uint16_t FormOf(std::string_view utf8Char);
+
+    std::vector<std::uint16_t> m_forms = std::vector<std::uint16_t>(0x10000, kUnknown);
+};
 
 // Every pair of a lead byte and a trail byte that iconv "CP932" decodes; glibc and Windows agree on
 // these pairs (their differences are single bytes only).
@@ -229,7 +295,31 @@ bool IsDoubleByteChar(unsigned char lead, unsigned char trail) {
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Decode(cp932, false); }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) { return Encode(utf8); }
+std::uint16_t KnownForms::FormOf(std::string_view utf8Char) {
+    const std::optional<std::string> form = EncodeFully(utf8Char);
+    if (!form) return kNone;
+    const auto first = static_cast<unsigned char>((*form)[0]);
+    if (form->size() == 1) return first;
+    if (form->size() == 2 && first < 0xFD) {
+        return static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>((*form)[1]));
+    }
+    return kNotKept;
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+    thread_local KnownForms knownForms;
+    std::string out;
+    out.reserve(utf8.size());
+    switch (knownForms.Append(utf8, out)) {
+        case KnownForms::Result::Converted:
+            return out;
+        case KnownForms::Result::NoForm:
+            return std::nullopt;
+        case KnownForms::Result::NotKnown:
+            break;
+    }
+    return EncodeFully(utf8);
+}
 
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {
     return Decode(cp932, true).value_or(std::string());

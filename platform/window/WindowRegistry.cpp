@@ -16,6 +16,10 @@ constexpr HWND kFirstLocalHandle = (HWND{1} << 32) + 0x100;
 struct Registry {
     std::unordered_map<HWND, WindowState*> windows;
     HWND next = kFirstLocalHandle;
+    // The window found last: the busy run asks for the progress dialog some thirty times per
+    // account, so one remembered answer spares nearly every look-up in the map.
+    HWND lastFound = 0;
+    WindowState* lastState = nullptr;
 };
 
 Registry& TheRegistry() {
@@ -33,14 +37,25 @@ HWND RegisterWindow(WindowState& state) {
     return state.hwnd;
 }
 
-void UnregisterWindow(const WindowState& state) { TheRegistry().windows.erase(state.hwnd); }
+void UnregisterWindow(const WindowState& state) {
+    Registry& registry = TheRegistry();
+    registry.windows.erase(state.hwnd);
+    if (registry.lastFound == state.hwnd) {
+        registry.lastFound = 0;
+        registry.lastState = nullptr;
+    }
+}
 
 bool IsLocalWindow(HWND window) { return window >= (HWND{1} << 32); }
 
 WindowState* FindLocalWindow(HWND window) {
     Registry& registry = TheRegistry();
+    if (window == registry.lastFound && window != 0) return registry.lastState;
     auto it = registry.windows.find(window);
-    return it == registry.windows.end() ? nullptr : it->second;
+    if (it == registry.windows.end()) return nullptr;
+    registry.lastFound = window;
+    registry.lastState = it->second;
+    return it->second;
 }
 
 void NotifyWindowChanged(const WindowState& state, WindowChange change) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -129,6 +130,48 @@ TEST(Cp932Conversion, EveryOtherByteAndPairConvertsAsGlibcDoes) {
             EXPECT_EQ(Cp932ToUtf8Lossy(cp932), "\uFFFD" + Cp932ToUtf8Lossy(cp932.substr(1)))
                 << Hex(cp932);
         }
+    }
+}
+
+// UTF-8 of one code point, as a text would hold it (surrogates too, which are not UTF-8).
+std::string Utf8Of(char32_t point) {
+    std::string out;
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | point >> 6);
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | point >> 12);
+        out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+    return out;
+}
+
+// Texts convert character by character from a table filled as characters are met: each
+// character of the Basic Multilingual Plane, met once and again inside texts, converts as
+// glibc converts it (the five Windows-only characters aside), and what glibc refuses stays
+// refused wherever it stands.
+TEST(Cp932Conversion, EveryCharacterOfTheBasicPlaneEncodesAsGlibcDoes) {
+    const std::vector<char32_t> windowsOnly = {0x80, 0xF8F0, 0xF8F1, 0xF8F2, 0xF8F3};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (char32_t point = 0; point < 0x10000; ++point) {
+            if (std::find(windowsOnly.begin(), windowsOnly.end(), point) != windowsOnly.end())
+                continue;
+            const std::string utf8 = Utf8Of(point);
+            const auto expected = Glibc("CP932", "UTF-8", utf8);
+            ASSERT_EQ(Utf8ToCp932(utf8), expected) << Hex(utf8);
+            const std::string text = "A" + utf8 + "\xE8\xA1\xA8" + utf8;  // A, the point, 表
+            ASSERT_EQ(Utf8ToCp932(text), Glibc("CP932", "UTF-8", text)) << Hex(text);
+        }
+    }
+    // Sequences that are not characters of the plane: a four-byte character, an overlong form,
+    // a cut character, a stray trail byte.
+    for (const std::string utf8 :
+         {"\xF0\x9F\x98\x80", "\xE0\x80\xAF", "\xC0\xAF", "\xE8\xA1", "\x80", "a\xE8"}) {
+        EXPECT_EQ(Utf8ToCp932(utf8), std::nullopt) << Hex(utf8);
+        EXPECT_EQ(Glibc("CP932", "UTF-8", utf8), std::nullopt) << Hex(utf8);
     }
 }
 
