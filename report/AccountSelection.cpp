@@ -18,8 +18,12 @@ bool Collect(const CAccountSumList* sums, std::vector<AccountSumEntry>& out, Mat
     out.clear();
     if (sums == nullptr) return true;
     try {
-        sums->ForEach([&](const AccountSumEntry& entry) {
-            if (IsListed(entry) && matches(entry.natureCode)) out.push_back(entry);
+        // Counted first, so that the copies are made once into room of the right size.
+        std::size_t count = 0;
+        sums->ForEachOfNature(matches, [&](const AccountSumEntry&) { ++count; });
+        out.reserve(count);
+        sums->ForEachOfNature(matches, [&](const AccountSumEntry& entry) {
+            if (IsListed(entry)) out.push_back(entry);
         });
     } catch (const std::bad_alloc&) {
         out.clear();
@@ -45,9 +49,7 @@ const std::bitset<256>& RemovalFirstBytes() {
 }  // namespace
 
 const AccountSumEntry* CReportWriter::FindAccount(std::uint32_t code) const {
-    if (m_pAccountSums == nullptr) return nullptr;
-    return m_pAccountSums->FindFirst(
-        [code](const AccountSumEntry& entry) { return entry.natureCode == code; });
+    return m_pAccountSums != nullptr ? m_pAccountSums->FindFirstOfNature(code) : nullptr;
 }
 
 bool CReportWriter::CollectByCategory(std::uint32_t code, std::vector<AccountSumEntry>& out) const {

@@ -28,26 +28,31 @@ public:
     std::size_t GetCount() const { return m_entries.size(); }
     bool IsEmpty() const { return m_entries.empty(); }
 
-    // Traversal in append order. Entries are changed in place only by the carry-forward adjustment.
+    // Traversal in append order. Entries are changed in place only by the carry-forward
+    // adjustment, which changes amounts: an entry's nature code stays as appended.
     template <class F>
     void ForEach(F&& visit) const {
         for (const auto& entry : m_entries) visit(*entry);
-    }
-    // The first entry, in append order, that `matches`; null when none does.
-    template <class F>
-    const AccountSumEntry* FindFirst(F&& matches) const {
-        for (const auto& entry : m_entries) {
-            if (matches(*entry)) return entry.get();
-        }
-        return nullptr;
     }
     template <class F>
     void ForEachMutable(F&& visit) {
         for (auto& entry : m_entries) visit(*entry);
     }
+    // The entries whose nature code `matches`, in append order. The report makes some hundred
+    // such selections; the codes lie in an array of their own, so each scans four bytes an entry
+    // instead of the entries themselves.
+    template <class Match, class F>
+    void ForEachOfNature(Match&& matches, F&& visit) const {
+        for (std::size_t i = 0; i < m_natures.size(); ++i) {
+            if (matches(m_natures[i])) visit(*m_entries[i]);
+        }
+    }
+    // The first entry of nature `code` in append order, or null.
+    const AccountSumEntry* FindFirstOfNature(std::uint32_t code) const;
 
 private:
     std::vector<std::unique_ptr<AccountSumEntry>> m_entries;
+    std::vector<std::uint32_t> m_natures;  // m_entries[i]->natureCode
 };
 
 }  // namespace ferrolin

@@ -237,9 +237,12 @@ class KnownForms {
 public:
     enum class Result { Converted, NoForm, NotKnown };
 
-    // Appends the code page 932 form of `utf8`, or says that a character of it has none; NotKnown
-    // (with `out` in any state) when it holds a character that only the full conversion judges.
-    Result Append(std::string_view utf8, std::string& out) {
+    // Sets `out` to the code page 932 form of `utf8`, or says that a character of it has none;
+    // NotKnown (with `out` in any state) when it holds a character that only the full conversion
+    // judges. A form is never longer than its UTF-8, so `out` is sized once.
+    Result Convert(std::string_view utf8, std::string& out) {
+        out.resize(utf8.size());
+        std::size_t written = 0;
         for (std::size_t pos = 0; pos < utf8.size();) {
             char32_t point = 0;
             const std::size_t length = BmpCharAt(utf8, pos, &point);
@@ -248,10 +251,11 @@ public:
             if (form == kUnknown) form = FormOf(utf8.substr(pos, length));
             if (form == kNone) return Result::NoForm;
             if (form == kNotKept) return Result::NotKnown;
-            if (form > 0xFF) out.push_back(static_cast<char>(form >> 8));
-            out.push_back(static_cast<char>(form & 0xFF));
+            if (form > 0xFF) out[written++] = static_cast<char>(form >> 8);
+            out[written++] = static_cast<char>(form & 0xFF);
             pos += length;
         }
+        out.resize(written);
         return Result::Converted;
     }
 
@@ -298,6 +302,8 @@ std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Decode(c
 std::uint16_t KnownForms::FormOf(std::string_view utf8Char) {
     const std::optional<std::string> form = EncodeFully(utf8Char);
     if (!form) return kNone;
+    // Kept only when no longer than the character's UTF-8, which Convert relies on.
+    if (form->empty() || form->size() > utf8Char.size()) return kNotKept;
     const auto first = static_cast<unsigned char>((*form)[0]);
     if (form->size() == 1) return first;
     if (form->size() == 2 && first < 0xFD) {
@@ -309,8 +315,7 @@ std::uint16_t KnownForms::FormOf(std::string_view utf8Char) {
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
     thread_local KnownForms knownForms;
     std::string out;
-    out.reserve(utf8.size());
-    switch (knownForms.Append(utf8, out)) {
+    switch (knownForms.Convert(utf8, out)) {
         case KnownForms::Result::Converted:
             return out;
         case KnownForms::Result::NoForm:
