@@ -18,14 +18,18 @@ bool SetCurrentFolder(const std::string& windowsFolder) {
 }
 
 std::string GetProgramFilePath() {
+    const std::string unixPath = GetProgramUnixPath();
+    if (unixPath.empty()) return {};
+    return ToWindowsPath(unixPath).value_or(std::string());
+}
+
+std::string GetProgramUnixPath() {
     std::vector<char> buffer(PATH_MAX);
     for (;;) {
         ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < buffer.size()) {
-            std::string unixPath(buffer.data(), static_cast<std::size_t>(length));
-            return ToWindowsPath(unixPath).value_or(std::string());
-        }
+        if (static_cast<std::size_t>(length) < buffer.size())
+            return std::string(buffer.data(), static_cast<std::size_t>(length));
         buffer.resize(buffer.size() * 2);
     }
 }

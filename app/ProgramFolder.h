@@ -12,5 +12,7 @@ std::string GetCurrentFolder();
 bool SetCurrentFolder(const std::string& windowsFolder);
 // The full Windows-form path of the running program file; empty when it has no Windows form.
 std::string GetProgramFilePath();
+// The running program file's Unix path, symbolic links resolved; empty when it cannot be read.
+std::string GetProgramUnixPath();
 
 }  // namespace ferrolin

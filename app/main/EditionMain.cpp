@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/BackendChoice.h"
 #include "app/CommandLineText.h"
 #include "app/LinkApp.h"
+#include "app/main/DesktopModule.h"
 #include "app/main/MainTexts.h"
 #include "gui/script/ScriptBackend.h"
 #include "platform/hostwindow/SocketWindowTransport.h"
@@ -15,9 +17,6 @@
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WindowTransport.h"
 #include "quorvel/engine/StandInHost.h"
-#ifdef FERROLIN_WITH_WX
-#include "gui/wx/WxEntry.h"
-#endif
 
 namespace ferrolin {
 
@@ -82,6 +81,23 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
             break;
     }
 
+    // The desktop's module is loaded only now that the desktop is chosen, and before the host is
+    // touched: one that cannot be loaded ends the run with its line, nothing shown or sent.
+    DesktopModule desktop;
+    if (choice.kind == BackendChoice::Wx) {
+#ifdef FERROLIN_WITH_WX
+        desktop = LoadDesktopModule();
+        if (!desktop.run) {
+            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName,
+                         desktop.error.c_str());
+            return kResultFailed;
+        }
+#else
+        std::fprintf(stderr, main_text::kNoWx, edition.programName);
+        return kResultFailed;
+#endif
+    }
+
     quorvel::InstallStandInHost();
     SocketWindowTransport transport;
     SetWindowTransport(&transport);
@@ -98,19 +114,15 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
             SetWindowBackend(nullptr);
         }
     } else {
-#ifdef FERROLIN_WITH_WX
-        const auto result =
-            RunWithWxBackend(argc, argv, [&] { return RunLinkApp(edition, commandLine); });
-        if (result) {
-            status = *result;
-        } else if (const std::string display = ConfiguredDisplay(); !display.empty()) {
-            std::fprintf(stderr, main_text::kDesktopFailed, edition.programName, display.c_str());
-        } else {
-            std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
+        const std::function<int()> run = [&] { return RunLinkApp(edition, commandLine); };
+        if (!desktop.run(argc, argv, run, &status)) {
+            if (const std::string display = ConfiguredDisplay(); !display.empty()) {
+                std::fprintf(stderr, main_text::kDesktopFailed, edition.programName,
+                             display.c_str());
+            } else {
+                std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
+            }
         }
-#else
-        std::fprintf(stderr, main_text::kNoWx, edition.programName);
-#endif
     }
     SetWindowTransport(nullptr);
     return status;

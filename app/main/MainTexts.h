@@ -18,6 +18,12 @@ inline constexpr const char* kNoDisplay =
 inline constexpr const char* kDesktopFailed =
     "%s: 表示先 %s でデスクトップ表示を開始できません。FERROLIN_UI=script:FILE "
     "で操作スクリプトを指定することもできます。\n";
+// The desktop was chosen, but its module cannot be loaded (missing, broken, or a library it needs,
+// such as GTK, is not installed); the loader's reason follows. Said before the display is tried,
+// so it does not name one.
+inline constexpr const char* kDesktopModuleFailed =
+    "%s: デスクトップ表示のモジュールを読み込めません (%s)。FERROLIN_UI=script:FILE "
+    "で操作スクリプトを指定することもできます。\n";
 inline constexpr const char* kUnknownBackend =
     "%s: FERROLIN_UI の値が不正です (wx または script:FILE)。\n";
 inline constexpr const char* kNoWx =
