@@ -1,13 +1,12 @@
 // Walks the stand-in account-sum cursor over stores of 1,000, 10,000 and 100,000 accounts, each
-// account with 13 slots in both amount sets, and prints the time per record.
-// Usage: bench_quorvel_cursor [FOLDER]   (the stores are built there, default /tmp)
+// account with 13 slots in both amount sets: the time per record of the engine's reading.
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "quorvel/engine/hostcore/StandInAccountSumCursor.h"
@@ -15,8 +14,6 @@
 #include "quorvel/engine/store/StoreContract.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 bool Exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
@@ -64,50 +61,48 @@ bool BuildStore(const std::string& path, int accounts) {
     return ok;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::string folder = argc > 1 ? argv[1] : "/tmp";
-    for (const int accounts : {1000, 10000, 100000}) {
-        std::string path = folder;
-        path.append("/quorvel-bench-").append(std::to_string(accounts)).append(".db");
-        const auto built = Clock::now();
-        if (!BuildStore(path, accounts)) {
-            std::fprintf(stderr, "cannot build %s\n", path.c_str());
-            return 1;
-        }
-        const auto start = Clock::now();
-        const std::clock_t cpuStart = std::clock();
-        quorvel::HostStore store;
-        if (!store.OpenPath(path)) return 1;
-        quorvel::StandInAccountSumCursor cursor(store);
-        cursor.AttachSetMgr(quorvel::EngineSetMgr());
-        cursor.SetCurDataID("B");
-        cursor.AttachOptLink(quorvel::EngineOptLink());
-        ferrolin::SumQuery query{};
+// The walk of the stand-in account-sum cursor over a store of `state.range(0)` accounts, from
+// MoveReady to the last record. The store is built once per size, outside the timing.
+void BM_CursorWalk(benchmark::State& state) {
+    const int accounts = static_cast<int>(state.range(0));
+    char folder[] = "/tmp/quorvel-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no folder for the store");
+        return;
+    }
+    const std::string path = std::string(folder) + "/store.db";
+    if (!BuildStore(path, accounts)) {
+        state.SkipWithError("cannot build the store");
+        return;
+    }
+    quorvel::HostStore store;
+    if (!store.OpenPath(path)) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    quorvel::StandInAccountSumCursor cursor(store);
+    cursor.AttachSetMgr(quorvel::EngineSetMgr());
+    cursor.SetCurDataID("B");
+    cursor.AttachOptLink(quorvel::EngineOptLink());
+    ferrolin::SumQuery query{};
+    ferrolin::AccountSumRecord record;
+    for (auto _ : state) {
         cursor.MoveReady(1, 0, 0, &query, nullptr, 0);
-        std::uint32_t count = 0;
-        cursor.GetSumCount(&count);
-        cursor.SetMovePos(0);
-        ferrolin::AccountSumRecord record;
-        std::uint32_t walked = 0;
+        std::int64_t walked = 0;
         std::int64_t check = 0;
         while (cursor.MoveNext(&record) == 0) {
             ++walked;
             check += record.debit1[12];
         }
         cursor.MoveFinish();
-        const auto end = Clock::now();
-        // CPU time as well as wall time: the machine may be busy with other work.
-        const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        const double seconds = std::chrono::duration<double>(end - start).count();
-        std::printf(
-            "%6d accounts: count %u, walked %u, %.3f s wall, %.2f us wall and %.2f us CPU per "
-            "record (built in %.1f s)%s\n",
-            accounts, count, walked, seconds, seconds * 1e6 / walked, cpu * 1e6 / walked,
-            std::chrono::duration<double>(start - built).count(),
-            check == 1234567LL * 13 * walked ? "" : " CHECK FAILED");
-        unlink(path.c_str());
+        if (walked != accounts || check != 1234567LL * 13 * walked) {
+            state.SkipWithError("the walk did not read the store as built");
+            break;
+        }
     }
-    return 0;
+    state.SetItemsProcessed(state.iterations() * accounts);
+    std::filesystem::remove_all(folder);
 }
+BENCHMARK(BM_CursorWalk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

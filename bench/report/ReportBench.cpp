@@ -1,12 +1,10 @@
 // Time to write the report for account sum lists of 1,000, 10,000 and 100,000 entries, spread
-// over every statement's categories, with notes. Prints the best of a few runs per size.
+// over every statement's categories, with notes.
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -59,13 +57,14 @@ std::vector<std::string> Notes() {
     return notes;
 }
 
-}  // namespace
-
-int main() {
+// The time to write the whole report for `state.range(0)` entries; the bytes written beside it.
+void BM_WriteReport(benchmark::State& state) {
     char folder[] = "/tmp/ferrolin-bench-XXXXXX";
-    if (::mkdtemp(folder) == nullptr) return 1;
+    if (::mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no folder for the report");
+        return;
+    }
     const std::string path = ToWindowsPath(std::string(folder) + "/report.xml").value();
-
     DataSetInfo info{};
     std::strcpy(info.companyName, "Bench Co");
     info.periodStart = 20190401;
@@ -75,29 +74,25 @@ int main() {
     std::array<std::uint8_t, kNoteGroupFlagCount> flags = {};
     flags.fill(1);
 
-    for (int count : {1000, 10000, 100000}) {
-        CAccountSumList list;
-        Fill(list, count);
-        CReportWriter writer("Bench");
-        writer.SetAccountSums(&list);
-        writer.SetNotesAvailable(1);
-        writer.SetNotes(&notes);
-        writer.SetNoteDisplayFlags(flags);
-        double best = 1e30;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            if (!writer.WriteReport(path, 3, info)) {
-                std::fprintf(stderr, "report not written\n");
-                return 1;
-            }
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
+    const int count = static_cast<int>(state.range(0));
+    CAccountSumList list;
+    Fill(list, count);
+    CReportWriter writer("Bench");
+    writer.SetAccountSums(&list);
+    writer.SetNotesAvailable(1);
+    writer.SetNotes(&notes);
+    writer.SetNoteDisplayFlags(flags);
+    for (auto _ : state) {
+        if (!writer.WriteReport(path, 3, info)) {
+            state.SkipWithError("report not written");
+            break;
         }
-        std::printf("%7d entries: %9.3f ms, %7.3f us per entry, %9ju bytes\n", count, best * 1e3,
-                    best * 1e6 / count,
-                    static_cast<std::uintmax_t>(
-                        std::filesystem::file_size(std::string(folder) + "/report.xml")));
     }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["report_bytes"] =
+        static_cast<double>(std::filesystem::file_size(std::string(folder) + "/report.xml"));
     std::filesystem::remove_all(folder);
-    return 0;
 }
+BENCHMARK(BM_WriteReport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
