@@ -26,6 +26,8 @@ table { border-collapse: collapse; }
 .checks th { background: #f1f3f5; font-weight: normal; }
 .checks tr.fails td { background: #fbe9e9; }
 .checks td.result { white-space: nowrap; font-weight: bold; }
+.checks td:first-child { width: 24%; }
+.checks td.yen { width: 15mm; }
 .checks tr.holds td.result { color: #135e2a; }
 .checks tr.fails td.result { color: #8a1414; }
 .term { white-space: nowrap; }
