@@ -174,6 +174,10 @@ ReadOutcome ReadReport(std::string_view cp932) {
     }
     const XmlParse parse = ParseUtf8Xml(*utf8);
     if (!parse.document) return Refused("not well-formed XML (" + parse.error + ")");
+    // The editions never write a document type; one with its own entities could make the texts
+    // read below grow without bound.
+    if (parse.document->intSubset != nullptr || parse.document->extSubset != nullptr)
+        return Refused("not a report (it declares a document type)");
     try {
         return {ReadDocument(xmlDocGetRootElement(parse.document.get())), {}};
     } catch (const NotAReport& refusal) {

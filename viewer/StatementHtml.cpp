@@ -1,6 +1,7 @@
 // The balance sheet, the income statement and the schedule of cost of goods manufactured as
 // tables of lines: a section is its heading, its lines and its total (the amount on the
-// section's start tag), indented by depth.
+// section's start tag), indented by depth. The report's Label of a section names the account that
+// totals it (資産の部合計), so it labels the total line; the heading is the section's usual name.
 
 #include <string_view>
 

@@ -124,6 +124,10 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
         {"no DATA", AsWritten(test::Without(ReportText(), "DATA")),
          "not a report (line 2: REPORT has no DATA)"},
         {"not code page 932", notCp932, "not code page 932 text (line 12)"},
+        {"a document type with entities",
+         AsWritten("<?xml version=\"1.0\"?>\n<!DOCTYPE REPORT [<!ENTITY a \"aaaa\">\n"
+                   "<!ENTITY b \"&a;&a;&a;&a;\">]>\n<REPORT>&b;</REPORT>\n"),
+         "not a report (it declares a document type)"},
         {"an amount with a decimal point",
          AsWritten(test::WithAmount(ReportText(), "NetSales", "900000.5")),
          "not a report (line 73: Amount of NetSales is \"900000.5\", not a whole number of yen)"},
