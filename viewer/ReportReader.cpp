@@ -62,7 +62,6 @@ StatementNode ReadStatementNode(const xmlNode* element) {
     StatementNode node;
     node.element = ElementName(element);
     node.label = AttributeValue(element, "Label").value_or("");
-    const std::vector<const xmlNode*> children = ChildElements(element);
     if (node.element == "Item") {
         node.kind = StatementNode::Kind::Item;
         node.amount = TextAmount(element);
@@ -71,9 +70,11 @@ StatementNode ReadStatementNode(const xmlNode* element) {
     if (const std::optional<std::string> amount = AttributeValue(element, "Amount"))
         node.amount = AmountFrom(element, *amount, "Amount");
     const StatementElementText* known = FindStatementElement(node.element);
-    const bool section = known != nullptr ? known->section : !children.empty();
+    const bool section = known != nullptr ? known->section : HasChildElement(element);
     node.kind = section ? StatementNode::Kind::Section : StatementNode::Kind::Total;
-    for (const xmlNode* child : children) node.children.push_back(ReadStatementNode(child));
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) node.children.push_back(ReadStatementNode(child));
+    }
     return node;
 }
 

@@ -60,6 +60,13 @@ std::vector<const xmlNode*> ChildElements(const xmlNode* element) {
     return children;
 }
 
+bool HasChildElement(const xmlNode* element) {
+    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
+        if (child->type == XML_ELEMENT_NODE) return true;
+    }
+    return false;
+}
+
 const xmlNode* ChildElement(const xmlNode* element, std::string_view name) {
     for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE && ElementName(child) == name) return child;
@@ -67,7 +74,19 @@ const xmlNode* ChildElement(const xmlNode* element, std::string_view name) {
     return nullptr;
 }
 
+// The text of a node whose only child is one text node, read in place; null otherwise.
+const xmlChar* SingleText(const xmlNode* node) {
+    const xmlNode* child = node->children;
+    if (child == nullptr || child->next != nullptr || child->type != XML_TEXT_NODE) return nullptr;
+    return child->content;
+}
+
 std::optional<std::string> AttributeValue(const xmlNode* element, const char* name) {
+    const xmlAttr* attribute = xmlHasProp(element, reinterpret_cast<const xmlChar*>(name));
+    if (attribute == nullptr) return std::nullopt;
+    if (attribute->children == nullptr) return std::string();
+    if (const xmlChar* text = SingleText(reinterpret_cast<const xmlNode*>(attribute)))
+        return std::string(AsText(text));
     xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
     if (value == nullptr) return std::nullopt;
     std::string text(AsText(value));
@@ -76,6 +95,8 @@ std::optional<std::string> AttributeValue(const xmlNode* element, const char* na
 }
 
 std::string TextOf(const xmlNode* element) {
+    if (element->children == nullptr) return {};
+    if (const xmlChar* text = SingleText(element)) return std::string(AsText(text));
     xmlChar* content = xmlNodeGetContent(element);
     if (content == nullptr) return {};
     std::string text(AsText(content));
