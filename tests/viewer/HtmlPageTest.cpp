@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ViewerFixture.h"
+#include "viewer/HtmlPage.h"
+#include "viewer/ReportReader.h"
+
+namespace ferrolin::view {
+namespace {
+
+using test::ReportText;
+using test::WithAmount;
+using test::Without;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string PageOf(const std::string& text) {
+    const ReadOutcome outcome = ReadReport(test::AsWritten(text));
+    EXPECT_TRUE(outcome.report) << outcome.failure;
+    const ReportModel report = outcome.report.value_or(ReportModel{});
+    return BuildPage(report, RunChecks(report), "report.xml");
+}
+
+TEST(HtmlPageTest, ShowsTheCompanyYearProgramAndEveryStatement) {
+    const std::string page = PageOf(ReportText());
+    EXPECT_THAT(page, HasSubstr("<td>株式会社ＡＢＣ製作所</td>"));
+    EXPECT_THAT(page, HasSubstr("<td>2024年4月1日 〜 2025年3月31日</td>"));
+    EXPECT_THAT(page, HasSubstr("<td>Quorvel２０ 20.00.0X</td>"));
+    for (const char* title :
+         {"貸借対照表", "損益計算書", "製造原価報告書", "株主資本等変動計算書", "個別注記表"}) {
+        EXPECT_THAT(page, HasSubstr(std::string("\">") + title + "</h2>")) << title;
+    }
+    // Section totals carry the report's label and the amount of the section's start tag.
+    EXPECT_THAT(page, HasSubstr("<tr class=\"total\" data-element=\"Assets\"><td class=\"label "
+                                "d0\">資産の部合計</td><td class=\"yen\">1,010,000</td></tr>"));
+    // Without a label of the report, the usual name; without an amount, an empty cell.
+    EXPECT_THAT(page, HasSubstr("data-element=\"DeferredAssets\"><td class=\"label d1\">"
+                                "繰延資産合計</td><td class=\"yen\"></td>"));
+    EXPECT_THAT(page, HasSubstr(">自己株式</td><td class=\"yen\">△30,000</td>"));
+    EXPECT_THAT(page, HasSubstr("data-element=\"LiabilitiesAndNetAssets\""));
+    EXPECT_THAT(page, HasSubstr("<th class=\"column\">繰越利益剰余金</th>"));
+    EXPECT_THAT(page, HasSubstr("<th>当期純利益</th><td class=\"yen\"></td><td "
+                                "class=\"yen\">95,000</td><td class=\"yen\"></td>"));
+    EXPECT_THAT(page, HasSubstr("継続企業の前提に関する注記"));
+}
+
+TEST(HtmlPageTest, PutsTheChecksAndTheirRuleFirst) {
+    const std::string page = PageOf(ReportText());
+    const std::size_t checks = page.find("id=\"checks\"");
+    EXPECT_LT(checks, page.find("id=\"balance-sheet\""));
+    EXPECT_THAT(page, HasSubstr("<p class=\"verdict holds\">すべての検算が合っています。</p>"));
+    EXPECT_THAT(page, HasSubstr("円未満を切り捨てて"));
+
+    const std::string failing = PageOf(WithAmount(ReportText(), "Liabilities", "460001"));
+    EXPECT_THAT(failing, HasSubstr("<p class=\"verdict fails\">"));
+    EXPECT_THAT(failing, HasSubstr("<tr class=\"fails\" data-check=\"Assets\">"));
+    EXPECT_THAT(failing, HasSubstr("負債の部合計 <span class=\"yen\">460,001</span>"));
+}
+
+TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {
+    std::string text = ReportText();
+    text.replace(text.find("株式会社ＡＢＣ製作所"), std::string("株式会社ＡＢＣ製作所").size(),
+                 "&lt;script&gt;alert(1)&lt;/script&gt;");
+    const std::string page = PageOf(text);
+    EXPECT_THAT(page, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
+    EXPECT_THAT(page, HasSubstr("地代家賃&lt;本社&gt;&amp;&quot;倉庫&#39;"));
+    EXPECT_THAT(page, HasSubstr("R&amp;D費用 &lt;注&gt;"));
+    EXPECT_THAT(page, Not(HasSubstr("<script")));
+}
+
+TEST(HtmlPageTest, IsOneSelfContainedPageForA4Portrait) {
+    const std::string page = PageOf(ReportText());
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_THAT(page, HasSubstr("<meta charset=\"utf-8\">"));
+    EXPECT_THAT(page, HasSubstr("@page { size: A4 portrait;"));
+    for (const char* outside : {"<script", "src=", "href=", "url(", "@import", "<link"})
+        EXPECT_THAT(page, Not(HasSubstr(outside))) << outside;
+}
+
+TEST(HtmlPageTest, LeavesOutWhatTheReportDoesNotCarry) {
+    const std::string page = PageOf(Without(Without(ReportText(), "ScheduleCostGoodsManufactured"),
+                                            "ListNotesNonConsolidated"));
+    EXPECT_THAT(page, Not(HasSubstr("製造原価報告書")));
+    EXPECT_THAT(page, Not(HasSubstr("個別注記表")));
+    EXPECT_THAT(page, HasSubstr("損益計算書"));
+
+    std::string members = ReportText();
+    members.replace(members.find("<Select>1<"), 10, "<Select>2<");
+    EXPECT_THAT(PageOf(members), HasSubstr("社員資本等変動計算書</h2>"));
+}
+
+}  // namespace
+}  // namespace ferrolin::view

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ViewerFixture.h"
+#include "support/TempFolder.h"
+#include "viewer/ViewCommand.h"
+
+namespace ferrolin::view {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct ViewRun {
+    int status;
+    std::string out, err;
+};
+
+ViewRun View(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunView(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class ViewCommandTest : public ::testing::Test {
+protected:
+    std::string Report(const std::string& name, const std::string& text) {
+        const auto path = folder.Path() / name;
+        test::WriteFileBytes(path, test::AsWritten(text));
+        return path.string();
+    }
+    test::TempFolder folder;
+};
+
+TEST_F(ViewCommandTest, WritesThePageBesideTheReportAndSaysEachCheck) {
+    const std::string report = Report("year.xml", test::ReportText());
+    const ViewRun run = View({report});
+    EXPECT_EQ(run.status, kChecksHold);
+    const std::string page = (folder.Path() / "year.html").string();
+    EXPECT_THAT(test::ReadFileBytes(page), HasSubstr("<!DOCTYPE html>"));
+    EXPECT_THAT(run.err, HasSubstr("ferrolin-view: check Assets 1010000 = Liabilities 460000 + "
+                                   "NetAssets 550000 (1010000): difference 0 yen"));
+    EXPECT_THAT(run.err, HasSubstr("ferrolin-view: page written: " + page + "\n"));
+}
+
+TEST_F(ViewCommandTest, AFailedCheckStillWritesThePage) {
+    const std::string report =
+        Report("off.xml", test::WithAmount(test::ReportText(), "Liabilities", "460001"));
+    const std::string page = (folder.Path() / "page.html").string();
+    const ViewRun run = View({report, "-o", page});
+    EXPECT_EQ(run.status, kCheckFailed);
+    EXPECT_THAT(test::ReadFileBytes(page), HasSubstr("verdict fails"));
+    EXPECT_THAT(run.err, HasSubstr("(truncation allows 0 to 1): FAILS\n"));
+}
+
+TEST_F(ViewCommandTest, NoPageWhenTheReportCannotBeRead) {
+    const std::string full = test::AsWritten(test::ReportText());
+    test::WriteFileBytes(folder.Path() / "cut.xml", full.substr(0, full.size() - 20));
+    test::WriteFileBytes(folder.Path() / "notes.txt", "not a report\n");
+    const struct {
+        std::string report;
+        std::string line;
+    } cases[] = {
+        {(folder.Path() / "missing.xml").string(), "cannot be opened: No such file or directory"},
+        {folder.Path().string(), "not a file"},
+        {(folder.Path() / "cut.xml").string(), "not well-formed XML (line 159: "},
+        {(folder.Path() / "notes.txt").string(), "not well-formed XML (line 1: "},
+    };
+    for (const auto& c : cases) {
+        const ViewRun run = View({c.report, "-o", (folder.Path() / "page.html").string()});
+        EXPECT_EQ(run.status, kNotViewed) << c.report;
+        EXPECT_EQ(run.err.rfind("ferrolin-view: " + c.report + ": " + c.line, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "page.html")) << c.report;
+    }
+}
+
+TEST_F(ViewCommandTest, RefusesAWrongCommandLineAndAPageOverTheReport) {
+    const std::string report = Report("year.xml", test::ReportText());
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {}, {report, report}, {report, "-o"}, {"-o", "x.html"}, {report, "-o", ""}}) {
+        const ViewRun run = View(args);
+        EXPECT_EQ(run.status, kNotViewed);
+        EXPECT_EQ(run.err, "usage: ferrolin-view REPORT.xml [-o PAGE.html]\n");
+    }
+    const std::string before = test::ReadFileBytes(report);
+    const ViewRun over = View({report, "-o", report});
+    EXPECT_EQ(over.status, kNotViewed);
+    EXPECT_THAT(over.err, HasSubstr("is the report itself"));
+    EXPECT_EQ(test::ReadFileBytes(report), before);
+
+    const ViewRun unwritable = View({report, "-o", (folder.Path() / "no/such/page.html").string()});
+    EXPECT_EQ(unwritable.status, kNotViewed);
+    EXPECT_THAT(unwritable.err, HasSubstr("cannot be created: No such file or directory"));
+
+    EXPECT_EQ(View({"--help"}).status, kChecksHold);
+}
+
+}  // namespace
+}  // namespace ferrolin::view

@@ -1,0 +1,18 @@
+#pragma once
+// The page an accountant reads: one self-contained UTF-8 HTML document (its style inside, no
+// script, nothing fetched) that prints on A4 portrait, with the checks at the top.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "viewer/Checks.h"
+#include "viewer/ReportModel.h"
+
+namespace ferrolin::view {
+
+// `reportName` is shown as the report file's name (UTF-8).
+std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>& checks,
+                      std::string_view reportName);
+
+}  // namespace ferrolin::view

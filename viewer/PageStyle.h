@@ -1,0 +1,59 @@
+#pragma once
+// The page's one style sheet, inside the page: A4 portrait for print, the fonts Debian's Japanese
+// fonts provide, amounts right-aligned in columns of equal digits.
+
+#include <string_view>
+
+namespace ferrolin::view {
+
+inline constexpr std::string_view kPageStyle = R"css(
+@page { size: A4 portrait; margin: 12mm 12mm 14mm 12mm; }
+* { box-sizing: border-box; }
+body { font-family: "IPAGothic", "IPAPGothic", "Noto Sans CJK JP", sans-serif; font-size: 9.5pt;
+  color: #111; margin: 0 auto; max-width: 186mm; line-height: 1.35; }
+h1 { font-size: 15pt; margin: 0 0 2mm 0; }
+h2 { font-size: 11.5pt; margin: 6mm 0 2mm 0; padding: 1mm 2mm; background: #e8edf3;
+  border-left: 2mm solid #41607f; break-after: avoid; }
+table { border-collapse: collapse; }
+.about td, .about th { padding: 0.4mm 3mm 0.4mm 0; text-align: left; vertical-align: top; }
+.about th { font-weight: normal; color: #555; white-space: nowrap; }
+.yen { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
+.verdict { font-weight: bold; padding: 1.5mm 3mm; margin: 2mm 0; border: 0.4mm solid; }
+.verdict.holds { color: #135e2a; background: #e6f4ea; }
+.verdict.fails { color: #8a1414; background: #fbe9e9; }
+.checks { width: 100%; font-size: 8.5pt; }
+.checks th, .checks td { border: 0.2mm solid #9aa7b4; padding: 0.8mm 1.5mm; vertical-align: top; }
+.checks th { background: #f1f3f5; font-weight: normal; }
+.checks tr.fails td { background: #fbe9e9; }
+.checks td.result { white-space: nowrap; font-weight: bold; }
+.checks td:first-child { width: 24%; }
+.checks td.yen { width: 15mm; }
+.checks tr.holds td.result { color: #135e2a; }
+.checks tr.fails td.result { color: #8a1414; }
+.term { white-space: nowrap; }
+.rule { font-size: 7.5pt; color: #444; margin: 1mm 0 0 0; }
+.sides { width: 100%; }
+.side { width: 50%; vertical-align: top; padding: 0 1.5mm; }
+.statement { width: 100%; }
+.statement td { padding: 0.3mm 1mm; border-bottom: 0.1mm solid #e3e6ea; }
+.statement tr.heading td { font-weight: bold; padding-top: 1.2mm; border-bottom: none; }
+.statement tr.total td { font-weight: bold; border-top: 0.3mm solid #555; }
+.statement tr.subtotal td { font-weight: bold; background: #f4f6f8; }
+.statement tr.grand td { font-weight: bold; border-top: 0.6mm double #333; }
+.statement td.yen { width: 30mm; }
+.d0 { padding-left: 1mm; } .d1 { padding-left: 4mm; } .d2 { padding-left: 7mm; }
+.d3 { padding-left: 10mm; } .d4 { padding-left: 13mm; } .d5 { padding-left: 16mm; }
+.equity { width: 100%; font-size: 7.5pt; }
+.equity th, .equity td { border: 0.2mm solid #9aa7b4; padding: 0.6mm 1mm; }
+.equity th { font-weight: normal; text-align: left; background: #f1f3f5; }
+.equity th.column { text-align: center; }
+.equity tr.changes-total td, .equity tr.balance td { font-weight: bold; }
+.note { margin: 1mm 0 1mm 0; break-inside: avoid; }
+.note .note { margin-left: 4mm; }
+.note-title { font-weight: bold; margin: 1.5mm 0 0.5mm 0; }
+.note .element { font-weight: normal; font-size: 7pt; color: #777; }
+.line { margin: 0 0 0 4mm; white-space: pre-wrap; }
+.absent { color: #555; }
+)css";
+
+}  // namespace ferrolin::view

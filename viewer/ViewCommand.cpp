@@ -1,0 +1,88 @@
+#include "viewer/ViewCommand.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "viewer/Checks.h"
+#include "viewer/HtmlPage.h"
+#include "viewer/PageFile.h"
+#include "viewer/ReportReader.h"
+
+namespace ferrolin::view {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "usage: ferrolin-view REPORT.xml [-o PAGE.html]";
+
+struct Arguments {
+    fs::path report;
+    fs::path page;
+};
+
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
+    Arguments parsed;
+    bool haveReport = false;
+    bool havePage = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && !havePage && i + 1 < args.size() && !args[i + 1].empty()) {
+            parsed.page = args[++i];
+            havePage = true;
+        } else if (!haveReport && !args[i].empty() && args[i] != "-o") {
+            parsed.report = args[i];
+            haveReport = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveReport) return std::nullopt;
+    if (!havePage) parsed.page = fs::path(parsed.report).replace_extension(".html");
+    return parsed;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+}  // namespace
+
+int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && args[0] == "--help") {
+        out << kUsage << "\n"
+            << "Writes the report as a page (REPORT.html unless -o names one) and checks that\n"
+               "its statements hold together. Exit status: 0 every check holds, 1 a check\n"
+               "fails (the page is written), 2 no page (the report cannot be read).\n";
+        return kChecksHold;
+    }
+    const std::optional<Arguments> arguments = ParseArguments(args);
+    if (!arguments) {
+        err << kUsage << "\n";
+        return kNotViewed;
+    }
+    const std::string reportName = arguments->report.string();
+    const ReadOutcome outcome = ReadReportFile(arguments->report);
+    if (!outcome.report) {
+        err << "ferrolin-view: " << reportName << ": " << outcome.failure << "\n";
+        return kNotViewed;
+    }
+    if (SameFile(arguments->report, arguments->page)) {
+        err << "ferrolin-view: " << arguments->page.string()
+            << ": is the report itself; name another page with -o\n";
+        return kNotViewed;
+    }
+    const std::vector<CheckResult> checks = RunChecks(*outcome.report);
+    const std::string html =
+        BuildPage(*outcome.report, checks, arguments->report.filename().string());
+    const std::string failure = WritePageFile(arguments->page, html);
+    if (!failure.empty()) {
+        err << "ferrolin-view: " << arguments->page.string() << ": " << failure << "\n";
+        return kNotViewed;
+    }
+    for (const CheckResult& check : checks)
+        err << "ferrolin-view: check " << DescribeCheck(check) << "\n";
+    err << "ferrolin-view: page written: " << arguments->page.string() << "\n";
+    return AllHold(checks) ? kChecksHold : kCheckFailed;
+}
+
+}  // namespace ferrolin::view
