@@ -312,18 +312,26 @@ std::uint16_t KnownForms::FormOf(std::string_view utf8Char) {
     return kNotKept;
 }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+bool Utf8ToCp932(std::string_view utf8, std::string* out) {
     thread_local KnownForms knownForms;
-    std::string out;
-    switch (knownForms.Convert(utf8, out)) {
+    switch (knownForms.Convert(utf8, *out)) {
         case KnownForms::Result::Converted:
-            return out;
+            return true;
         case KnownForms::Result::NoForm:
-            return std::nullopt;
+            return false;
         case KnownForms::Result::NotKnown:
             break;
     }
-    return EncodeFully(utf8);
+    std::optional<std::string> converted = EncodeFully(utf8);
+    if (!converted) return false;
+    *out = std::move(*converted);
+    return true;
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+    std::string out;
+    if (!Utf8ToCp932(utf8, &out)) return std::nullopt;
+    return out;
 }
 
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {

@@ -42,6 +42,9 @@ std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes);
 // when a byte sequence has no counterpart.
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+// The same into `out`, reusing its room (a reader converting name after name); false, with `out`
+// in any state, when a character has no code page 932 form.
+bool Utf8ToCp932(std::string_view utf8, std::string* out);
 // For display only: the first byte of a character that does not convert becomes U+FFFD and the
 // byte after it is read on its own.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);

@@ -61,7 +61,9 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
     m_accountCheck = std::make_unique<RowCheck>(kAccountRules, *m_accounts);
     m_amountCheck = std::make_unique<RowCheck>(kAccountAmountRules, *m_amounts);
     for (int column = kAmountDataId; column <= kCredit; ++column) {
-        m_amountRules[column] = FindRule(kAccountAmountRules, m_amounts->ColumnName(column));
+        const ColumnRule* rule = FindRule(kAccountAmountRules, m_amounts->ColumnName(column));
+        m_amountMin[column] = rule != nullptr ? rule->min : 1;
+        m_amountMax[column] = rule != nullptr ? rule->max : 0;
     }
     return Rewind();
 }
@@ -192,10 +194,12 @@ bool StandInAccountSumCursor::ReadAmountQuickly(AmountRow* row) {
     std::int64_t values[kCredit + 1] = {};
     for (int column = kAmountSeq; column <= kCredit; ++column) {
         sqlite3_value* value = m_amounts->Value(column);
-        const ColumnRule* rule = m_amountRules[column];
-        if (rule == nullptr || sqlite3_value_type(value) != SQLITE_INTEGER) return false;
+        if (sqlite3_value_type(value) != SQLITE_INTEGER) return false;
         values[column] = sqlite3_value_int64(value);
-        if (values[column] < rule->min || values[column] > rule->max) return false;
+    }
+    for (int column = kAmountSeq; column <= kCredit; ++column) {
+        if (values[column] < m_amountMin[column] || values[column] > m_amountMax[column])
+            return false;
     }
     *row = {values[kAmountSeq], values[kAmountSet], values[kSlot], values[kDebit], values[kCredit]};
     return true;

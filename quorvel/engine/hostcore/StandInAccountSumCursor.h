@@ -73,7 +73,10 @@ private:
     std::unique_ptr<Statement> m_amounts;
     std::unique_ptr<RowCheck> m_accountCheck;
     std::unique_ptr<RowCheck> m_amountCheck;
-    const ColumnRule* m_amountRules[6] = {};  // per column of the amount walk
+    // Per column of the amount walk, the range its rule allows (empty for a column without one,
+    // which leaves every row to the full check).
+    std::int64_t m_amountMin[6] = {};
+    std::int64_t m_amountMax[6] = {};
     AmountState m_amountState = AmountState::None;
     AmountRow m_amountRow;             // the row the walk stands on, when Whole
     bool m_amountSeqKnown = false;     // its seq is an INTEGER, even when Broken

@@ -188,9 +188,8 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
     }
     if (type == SQLITE_BLOB) {
         text.assign(raw);
-    } else if (auto cp932 = ferrolin::Utf8ToCp932(raw)) {
-        text = std::move(*cp932);
-    } else {
+    } else if (!ferrolin::Utf8ToCp932(raw, &text)) {
+        if (isDataId) m_lastDataIdType = SQLITE_NULL;  // `text` no longer holds its form
         return "holds the text '" + ShownText(raw) + "', which " + WhyNoCp932(raw);
     }
     if (isDataId) {

@@ -65,18 +65,6 @@ Statement& Statement::BindStoredKey(int index, const char* table, const char* co
     return BindBlob(index, cp932);
 }
 
-Statement::Step Statement::Next() {
-    if (m_stmt == nullptr) return Step::Error;
-    switch (sqlite3_step(m_stmt)) {
-        case SQLITE_ROW:
-            return Step::Row;
-        case SQLITE_DONE:
-            return Step::Done;
-        default:
-            return Step::Error;
-    }
-}
-
 void Statement::Reset() {
     if (m_stmt != nullptr) sqlite3_reset(m_stmt);
 }

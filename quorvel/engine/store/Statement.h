@@ -37,7 +37,11 @@ public:
     Statement& BindStoredKey(int index, const char* table, const char* column,
                              std::string_view cp932);
 
-    Step Next();
+    // Inline: the account walk steps some three million rows.
+    Step Next() {
+        const int rc = m_stmt != nullptr ? sqlite3_step(m_stmt) : SQLITE_ERROR;
+        return rc == SQLITE_ROW ? Step::Row : rc == SQLITE_DONE ? Step::Done : Step::Error;
+    }
     void Reset();  // keeps the bindings
 
     int ColumnCount() const;
