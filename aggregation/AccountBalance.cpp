@@ -1,6 +1,7 @@
 #include "aggregation/AccountBalance.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "dataset/SumQueryBuilder.h"
 
@@ -15,10 +16,16 @@ constexpr std::int16_t kPositionWithPeriod15 = 6;
 // are never read, whatever the request holds.
 void AddSlots(const std::int64_t* debit, const std::int64_t* credit, int from, int to,
               CAmount& debitSum, CAmount& creditSum) {
+    // The amounts' own sum wraps in 64 bits, which is associative: the slots are summed as plain
+    // integers and the total added once, the same amount without an amount built per slot.
+    std::uint64_t debitTotal = 0;
+    std::uint64_t creditTotal = 0;
     for (int k = std::max(from, 0); k <= std::min(to, kAmountSlots - 1); ++k) {
-        debitSum += CAmount(debit[k]);
-        creditSum += CAmount(credit[k]);
+        debitTotal += static_cast<std::uint64_t>(debit[k]);
+        creditTotal += static_cast<std::uint64_t>(credit[k]);
     }
+    debitSum += CAmount(static_cast<std::int64_t>(debitTotal));
+    creditSum += CAmount(static_cast<std::int64_t>(creditTotal));
 }
 
 // True when an entry after the second, reached through the entries' links, selects index 18.

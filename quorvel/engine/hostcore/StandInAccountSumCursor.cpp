@@ -25,6 +25,18 @@ enum AmountColumn : int { kAmountDataId, kAmountSeq, kAmountSet, kSlot, kDebit, 
 constexpr std::size_t kFormalNameBytes = sizeof(ferrolin::AccountSumRecord::formalName) - 1;
 constexpr std::size_t kSecondNameBytes = sizeof(ferrolin::AccountSumRecord::secondName) - 1;
 
+// Per column of `query`, the range its rule allows; an empty range for a column without one,
+// which leaves every row to the full check.
+template <std::size_t N>
+void RangesOf(const TableRules& rules, const Statement& query, std::int64_t (&min)[N],
+              std::int64_t (&max)[N]) {
+    for (std::size_t column = 0; column < N; ++column) {
+        const ColumnRule* rule = FindRule(rules, query.ColumnName(static_cast<int>(column)));
+        min[column] = rule != nullptr ? rule->min : 1;
+        max[column] = rule != nullptr ? rule->max : 0;
+    }
+}
+
 void CopyName(const std::string& name, std::size_t maxBytes, char* field) {
     std::memcpy(field, name.data(), ferrolin::WholeCharsPrefix(name, maxBytes));
 }
@@ -60,11 +72,8 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
     m_amounts->BindStoredKey(1, "account_amount", "data_id", m_binding.DataId());
     m_accountCheck = std::make_unique<RowCheck>(kAccountRules, *m_accounts);
     m_amountCheck = std::make_unique<RowCheck>(kAccountAmountRules, *m_amounts);
-    for (int column = kAmountDataId; column <= kCredit; ++column) {
-        const ColumnRule* rule = FindRule(kAccountAmountRules, m_amounts->ColumnName(column));
-        m_amountMin[column] = rule != nullptr ? rule->min : 1;
-        m_amountMax[column] = rule != nullptr ? rule->max : 0;
-    }
+    RangesOf(kAccountAmountRules, *m_amounts, m_amountMin, m_amountMax);
+    RangesOf(kAccountRules, *m_accounts, m_accountMin, m_accountMax);
     return Rewind();
 }
 
@@ -75,6 +84,7 @@ std::int32_t StandInAccountSumCursor::Rewind() {
     m_amountCheck->Reset();
     m_atEnd = false;
     m_fault = kEngineOk;
+    m_accountWhole = false;
     m_amountState = AmountState::None;
     return NextAmount();
 }
@@ -125,20 +135,77 @@ std::int32_t StandInAccountSumCursor::MoveNext(ferrolin::AccountSumRecord* recor
 }
 
 std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* record) {
-    if (const std::string problem = m_accountCheck->Check(*m_accounts); !problem.empty()) {
-        m_store.Report(problem);
-        return kEngineBadData;
+    std::int64_t seq = 0;
+    switch (ReadAccountQuickly(record, &seq)) {
+        case QuickRead::Whole:
+            break;
+        case QuickRead::RepeatedKey:
+            m_store.Report(m_accountCheck->RepeatedKey(*m_accounts));
+            return kEngineBadData;
+        case QuickRead::NotJudged:
+            if (const std::string problem = m_accountCheck->Check(*m_accounts); !problem.empty()) {
+                m_store.Report(problem);
+                return kEngineBadData;
+            }
+            // The check has kept every number within its field's range.
+            const RowCheck& row = *m_accountCheck;
+            std::memset(record, 0, sizeof *record);
+            record->accountCode = static_cast<std::int32_t>(row.Int(kAccountCode));
+            CopyName(row.Text(kFormalName), kFormalNameBytes, record->formalName);
+            CopyName(row.Text(kSecondName), kSecondNameBytes, record->secondName);
+            record->status = static_cast<std::int8_t>(row.Int(kStatus));
+            record->balanceSide = static_cast<std::uint8_t>(row.Int(kBalanceSide));
+            record->natureCode = static_cast<std::uint32_t>(row.Int(kNatureCode));
+            seq = row.Int(kSeq);
+            break;
     }
-    // The check has kept every number within its field's range.
+    m_accountWhole = true;
+    m_accountSeq = seq;
+    return TakeAmounts(seq, record);
+}
+
+StandInAccountSumCursor::QuickRead StandInAccountSumCursor::ReadAccountQuickly(
+    ferrolin::AccountSumRecord* record, std::int64_t* seq) {
+    // The first row of a walk gets the full check; the walk's SQL makes the data ID of every
+    // later row the same value as the first's.
+    if (!m_accountWhole) return QuickRead::NotJudged;
+    std::int64_t values[kNatureCode + 1] = {};
+    for (int column : {kSeq, kAccountCode, kStatus, kBalanceSide, kNatureCode}) {
+        sqlite3_value* value = m_accounts->Value(column);
+        if (sqlite3_value_type(value) != SQLITE_INTEGER) return QuickRead::NotJudged;
+        values[column] = sqlite3_value_int64(value);
+        if (values[column] < m_accountMin[column] || values[column] > m_accountMax[column])
+            return QuickRead::NotJudged;
+    }
+    std::string* names[] = {&m_formalName, &m_secondName};
+    for (int column : {kFormalName, kSecondName}) {
+        sqlite3_value* value = m_accounts->Value(column);
+        std::string& name = *names[column - kFormalName];
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_BLOB) {
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+            name.assign(bytes != nullptr ? bytes : "",
+                        static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        } else if (type != SQLITE_TEXT) {
+            return QuickRead::NotJudged;
+        } else {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const std::string_view utf8(text != nullptr ? text : "",
+                                        static_cast<std::size_t>(sqlite3_value_bytes(value)));
+            if (!ferrolin::Utf8ToCp932(utf8, &name)) return QuickRead::NotJudged;
+        }
+    }
+    // The walk reads in seq order, so a repeated key is the row just before.
+    if (values[kSeq] == m_accountSeq) return QuickRead::RepeatedKey;
     std::memset(record, 0, sizeof *record);
-    const RowCheck& row = *m_accountCheck;
-    record->accountCode = static_cast<std::int32_t>(row.Int(kAccountCode));
-    CopyName(row.Text(kFormalName), kFormalNameBytes, record->formalName);
-    CopyName(row.Text(kSecondName), kSecondNameBytes, record->secondName);
-    record->status = static_cast<std::int8_t>(row.Int(kStatus));
-    record->balanceSide = static_cast<std::uint8_t>(row.Int(kBalanceSide));
-    record->natureCode = static_cast<std::uint32_t>(row.Int(kNatureCode));
-    return TakeAmounts(row.Int(kSeq), record);
+    record->accountCode = static_cast<std::int32_t>(values[kAccountCode]);
+    CopyName(m_formalName, kFormalNameBytes, record->formalName);
+    CopyName(m_secondName, kSecondNameBytes, record->secondName);
+    record->status = static_cast<std::int8_t>(values[kStatus]);
+    record->balanceSide = static_cast<std::uint8_t>(values[kBalanceSide]);
+    record->natureCode = static_cast<std::uint32_t>(values[kNatureCode]);
+    *seq = values[kSeq];
+    return QuickRead::Whole;
 }
 
 std::int32_t StandInAccountSumCursor::TakeAmounts(std::int64_t seq,

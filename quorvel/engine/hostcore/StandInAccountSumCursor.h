@@ -55,8 +55,15 @@ private:
     // What the walk knows of the row it stands on.
     enum class AmountState { None, Whole, Broken };
 
+    // What a quick read made of a row.
+    enum class QuickRead { Whole, RepeatedKey, NotJudged };
+
     std::int32_t Rewind();
     std::int32_t ReadRecord(ferrolin::AccountSumRecord* record);
+    // An account row after a whole one, read with one call per column into `record`: Whole when
+    // every value keeps its rule; NotJudged leaves the row to the full check, which names the
+    // fault.
+    QuickRead ReadAccountQuickly(ferrolin::AccountSumRecord* record, std::int64_t* seq);
     // Takes every amount row up to `seq`, checking each; those of `seq` fill `record` if given.
     std::int32_t TakeAmounts(std::int64_t seq, ferrolin::AccountSumRecord* record);
     // Steps the amount walk on and checks the row it reaches.
@@ -73,10 +80,15 @@ private:
     std::unique_ptr<Statement> m_amounts;
     std::unique_ptr<RowCheck> m_accountCheck;
     std::unique_ptr<RowCheck> m_amountCheck;
-    // Per column of the amount walk, the range its rule allows (empty for a column without one,
-    // which leaves every row to the full check).
+    // Per column of each walk, the range its rule allows.
+    std::int64_t m_accountMin[8] = {};
+    std::int64_t m_accountMax[8] = {};
     std::int64_t m_amountMin[6] = {};
     std::int64_t m_amountMax[6] = {};
+    bool m_accountWhole = false;    // the account row before was whole
+    std::int64_t m_accountSeq = 0;  // and its seq
+    std::string m_formalName;       // the names of the account row just read, in code page 932
+    std::string m_secondName;
     AmountState m_amountState = AmountState::None;
     AmountRow m_amountRow;             // the row the walk stands on, when Whole
     bool m_amountSeqKnown = false;     // its seq is an INTEGER, even when Broken

@@ -14,14 +14,15 @@ static const char kStoreReadPragmas[] = "PRAGMA cache_size = -2048; PRAGMA mmap_
 
 /* Both walks run in seq order, so the amounts of an account follow its row in one pass. Selected
  * by the data ID alone: amount set and slot are checked on every row rather than matched in SQL,
- * so a broken one is seen instead of silently not matched. The amounts' data ID is compared byte
- * for byte whatever collation a store declares, so every row of the walk holds the very value
- * of its first row (or, in a column of numeric affinity, a number, which that first row's check
- * refuses): the engine checks it once per walk instead of once per row. */
-static const char kAccountCountSql[] = "SELECT count(*) FROM account WHERE data_id = ?1";
+ * so a broken one is seen instead of silently not matched. The data ID is compared byte for byte
+ * whatever collation a store declares, so every row of a walk holds the very value of its first
+ * row (or, in a column of numeric affinity, a number, which that first row's check refuses): the
+ * engine checks it once per walk instead of once per row. */
+static const char kAccountCountSql[] =
+    "SELECT count(*) FROM account WHERE data_id = ?1 COLLATE BINARY";
 static const char kAccountsSql[] =
     "SELECT data_id, seq, account_code, formal_name, second_name, status, balance_side, "
-    "nature_code FROM account WHERE data_id = ?1 ORDER BY seq";
+    "nature_code FROM account WHERE data_id = ?1 COLLATE BINARY ORDER BY seq";
 static const char kAmountsSql[] =
     "SELECT data_id, seq, amount_set, slot, debit, credit FROM account_amount "
     "WHERE data_id = ?1 COLLATE BINARY ORDER BY seq, amount_set, slot";
