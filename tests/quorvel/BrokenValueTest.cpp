@@ -88,6 +88,10 @@ const Case kCases[] = {
      "not an integer"},
     {"UPDATE account_amount SET debit = NULL WHERE seq = 1", Call::Cursor,
      "account_amount (data_id D1, seq 1, amount_set 0, slot 0): debit is NULL"},
+    // The same faults in a row after a whole one, which the walk reads by its quicker path.
+    {"UPDATE account_amount SET credit = 2.5 WHERE seq = 2", Call::Cursor,
+     "account_amount (data_id D1, seq 2, amount_set 0, slot 0): credit holds the real number 2.5, "
+     "not an integer"},
     // Keys out of range or of the wrong kind, shown as they stand.
     {"UPDATE account_amount SET amount_set = 2 WHERE seq = 2", Call::Cursor,
      "account_amount (data_id D1, seq 2, amount_set 2, slot 0): amount_set is 2, outside 0 to 1"},
@@ -122,6 +126,12 @@ const Case kCases[] = {
      "account (data_id D1, seq 1): nature_code is 4294967296, outside 0 to 4294967295"},
     {"UPDATE account SET account_code = '7a' WHERE seq = 1", Call::Cursor,
      "account (data_id D1, seq 1): account_code holds the text '7a', not an integer"},
+    {"UPDATE account SET account_code = 2147483648 WHERE seq = 2", Call::Cursor,
+     "account (data_id D1, seq 2): account_code is 2147483648, outside -2147483648 to 2147483647"},
+    {"UPDATE account SET second_name = NULL WHERE seq = 2", Call::Cursor,
+     "account (data_id D1, seq 2): second_name is NULL"},
+    {"UPDATE account SET status = X'01' WHERE seq = 2", Call::Cursor,
+     "account (data_id D1, seq 2): status holds the BLOB X'01', not an integer"},
     {"INSERT INTO account VALUES ('D1', 1, 101, 'x', '', 0, 1, 1)", Call::Cursor,
      "account (data_id D1, seq 1): a second row with the same key"},
     // The data set: its ID, its company name, numbers of the record.
