@@ -229,32 +229,7 @@ std::int32_t StandInAccountSumCursor::TakeAmounts(std::int64_t seq,
     return kEngineOk;
 }
 
-// Every row is checked as soon as it is read, so that each is checked once and in order.
-std::int32_t StandInAccountSumCursor::NextAmount() {
-    const Statement::Step step = m_amounts->Next();
-    if (step == Statement::Step::Error) {
-        m_store.Report("account_amount cannot be read: " + m_amounts->Error());
-        return kEngineStoreError;
-    }
-    if (step == Statement::Step::Done) {
-        m_amountState = AmountState::None;
-        return kEngineOk;
-    }
-    AmountRow row;
-    if (!ReadAmountQuickly(&row)) {
-        CheckAmountRow();
-    } else if (m_amountState == AmountState::Whole && row.SameKey(m_amountRow)) {
-        // The walk reads in key order, so a repeated key is the row just before.
-        m_amountProblem = m_amountCheck->RepeatedKey(*m_amounts);
-        m_amountState = AmountState::Broken;
-    } else {
-        m_amountRow = row;
-        m_amountState = AmountState::Whole;
-    }
-    return kEngineOk;
-}
-
-bool StandInAccountSumCursor::ReadAmountQuickly(AmountRow* row) {
+inline bool StandInAccountSumCursor::ReadAmountQuickly(AmountRow* row) {
     // The first row of a walk gets the full check; the walk's SQL makes the data ID of every
     // later row the same value as the first's.
     if (m_amountState != AmountState::Whole) return false;
@@ -270,6 +245,36 @@ bool StandInAccountSumCursor::ReadAmountQuickly(AmountRow* row) {
     }
     *row = {values[kAmountSeq], values[kAmountSet], values[kSlot], values[kDebit], values[kCredit]};
     return true;
+}
+
+// Every row is checked as soon as it is read, so that each is checked once and in order. The
+// common row, whole and after a whole one, returns at once; anything else is settled apart.
+std::int32_t StandInAccountSumCursor::NextAmount() {
+    const Statement::Step step = m_amounts->Next();
+    AmountRow row;
+    const bool quick = step == Statement::Step::Row && ReadAmountQuickly(&row);
+    if (quick && !row.SameKey(m_amountRow)) {
+        m_amountRow = row;
+        return kEngineOk;
+    }
+    return SettleAmount(step, quick);
+}
+
+std::int32_t StandInAccountSumCursor::SettleAmount(Statement::Step step, bool quick) {
+    if (step == Statement::Step::Error) {
+        m_store.Report("account_amount cannot be read: " + m_amounts->Error());
+        return kEngineStoreError;
+    }
+    if (step == Statement::Step::Done) {
+        m_amountState = AmountState::None;
+    } else if (quick) {
+        // The walk reads in key order, so a repeated key is the row just before.
+        m_amountProblem = m_amountCheck->RepeatedKey(*m_amounts);
+        m_amountState = AmountState::Broken;
+    } else {
+        CheckAmountRow();
+    }
+    return kEngineOk;
 }
 
 void StandInAccountSumCursor::CheckAmountRow() {

@@ -68,6 +68,9 @@ private:
     std::int32_t TakeAmounts(std::int64_t seq, ferrolin::AccountSumRecord* record);
     // Steps the amount walk on and checks the row it reaches.
     std::int32_t NextAmount();
+    // The rest of NextAmount for a row that is not the common one: the end, a read error, a
+    // repeated key (`quick`: the row was read whole) or a row for the full check.
+    std::int32_t SettleAmount(Statement::Step step, bool quick);
     // A row after a whole one, read with one call per number: true when every number is an
     // INTEGER within its rule's range. False leaves the row to the full check.
     bool ReadAmountQuickly(AmountRow* row);
