@@ -14,16 +14,16 @@ namespace {
 bool IsListed(const AccountSumEntry& entry) { return entry.status == 0 || entry.status == 3; }
 
 template <class Match>
-bool Collect(const CAccountSumList* sums, std::vector<AccountSumEntry>& out, Match matches) {
+bool Collect(const CAccountSumList* sums, std::vector<const AccountSumEntry*>& out, Match matches) {
     out.clear();
     if (sums == nullptr) return true;
     try {
-        // Counted first, so that the copies are made once into room of the right size.
+        // Counted first, so that the list is made once in room of the right size.
         std::size_t count = 0;
         sums->ForEachOfNature(matches, [&](const AccountSumEntry&) { ++count; });
         out.reserve(count);
         sums->ForEachOfNature(matches, [&](const AccountSumEntry& entry) {
-            if (IsListed(entry)) out.push_back(entry);
+            if (IsListed(entry)) out.push_back(&entry);
         });
     } catch (const std::bad_alloc&) {
         out.clear();
@@ -52,12 +52,14 @@ const AccountSumEntry* CReportWriter::FindAccount(std::uint32_t code) const {
     return m_pAccountSums != nullptr ? m_pAccountSums->FindFirstOfNature(code) : nullptr;
 }
 
-bool CReportWriter::CollectByCategory(std::uint32_t code, std::vector<AccountSumEntry>& out) const {
+bool CReportWriter::CollectByCategory(std::uint32_t code,
+                                      std::vector<const AccountSumEntry*>& out) const {
     return Collect(m_pAccountSums, out,
                    [code](std::uint32_t nature) { return (nature & code) == code; });
 }
 
-bool CReportWriter::CollectByNature(std::uint32_t code, std::vector<AccountSumEntry>& out) const {
+bool CReportWriter::CollectByNature(std::uint32_t code,
+                                    std::vector<const AccountSumEntry*>& out) const {
     return Collect(m_pAccountSums, out, [code](std::uint32_t nature) { return nature == code; });
 }
 

@@ -49,10 +49,10 @@ bool CReportWriter::WriteEquityStatement(CXmlWriter& xml) {
         ColumnSums sums;
         for (const EquityColumnSource& source : EquityColumnTable) {
             if (source.column != column) continue;
-            std::vector<AccountSumEntry> entries;
+            std::vector<const AccountSumEntry*> entries;
             if (!CollectByNature(source.natureCode, entries)) return false;
-            for (const AccountSumEntry& entry : entries) {
-                if (TakesEntry(column, entry) && !AddEntry(sums, entry)) return false;
+            for (const AccountSumEntry* entry : entries) {
+                if (TakesEntry(column, *entry) && !AddEntry(sums, *entry)) return false;
             }
         }
         if (sums.IsZero()) continue;

@@ -54,9 +54,10 @@ public:
 
     // The selections by nature code over the account sum list, in list order.
     const AccountSumEntry* FindAccount(std::uint32_t code) const;
-    // Copies of entries of status 0 or 3; false (and nothing) when memory runs out.
-    bool CollectByCategory(std::uint32_t code, std::vector<AccountSumEntry>& out) const;
-    bool CollectByNature(std::uint32_t code, std::vector<AccountSumEntry>& out) const;
+    // The entries of status 0 or 3 (the list keeps them); false (and nothing) when memory runs
+    // out.
+    bool CollectByCategory(std::uint32_t code, std::vector<const AccountSumEntry*>& out) const;
+    bool CollectByNature(std::uint32_t code, std::vector<const AccountSumEntry*>& out) const;
 
 private:
     bool WriteDocument(CXmlWriter& xml, std::int16_t functionId, const DataSetInfo& info);
@@ -72,7 +73,8 @@ private:
     bool WriteStatement(CXmlWriter& xml, std::span<const StatementRow> rows);
     bool WriteSectionStart(CXmlWriter& xml, std::uint32_t code, std::string_view name, int level);
     bool WriteItems(CXmlWriter& xml, std::uint32_t code, int level);
-    bool WriteItemLines(CXmlWriter& xml, const std::vector<AccountSumEntry>& entries, int level);
+    bool WriteItemLines(CXmlWriter& xml, const std::vector<const AccountSumEntry*>& entries,
+                        int level);
     bool WriteItem(CXmlWriter& xml, const AccountSumEntry& entry, int level);
     bool WriteTotal(CXmlWriter& xml, std::uint32_t code, std::string_view name, int level);
     bool WriteIncomeTaxItems(CXmlWriter& xml, int level);

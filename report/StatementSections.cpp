@@ -62,15 +62,15 @@ bool CReportWriter::WriteSectionStart(CXmlWriter& xml, std::uint32_t code, std::
 }
 
 bool CReportWriter::WriteItems(CXmlWriter& xml, std::uint32_t code, int level) {
-    std::vector<AccountSumEntry> entries;
+    std::vector<const AccountSumEntry*> entries;
     if (!CollectByCategory(code, entries)) return false;
     return WriteItemLines(xml, entries, level);
 }
 
-bool CReportWriter::WriteItemLines(CXmlWriter& xml, const std::vector<AccountSumEntry>& entries,
-                                   int level) {
-    for (const AccountSumEntry& entry : entries) {
-        if (!WriteItem(xml, entry, level)) return false;
+bool CReportWriter::WriteItemLines(CXmlWriter& xml,
+                                   const std::vector<const AccountSumEntry*>& entries, int level) {
+    for (const AccountSumEntry* entry : entries) {
+        if (!WriteItem(xml, *entry, level)) return false;
     }
     return true;
 }

@@ -12,12 +12,12 @@ namespace ferrolin {
 
 bool CReportWriter::WriteUnclassifiedFixedAssets(CXmlWriter& xml, int level, bool warn) {
     for (std::uint32_t code : kUnclassifiedFixedAssetNatures) {
-        std::vector<AccountSumEntry> entries;
+        std::vector<const AccountSumEntry*> entries;
         if (!CollectByNature(code, entries)) return false;
-        for (const AccountSumEntry& entry : entries) {
-            if (ClosingYen(entry) == 0) continue;
-            if (warn && m_hOwner != 0) ShowMisclassificationWarning(entry);
-            if (!WriteItem(xml, entry, level)) return false;
+        for (const AccountSumEntry* entry : entries) {
+            if (ClosingYen(*entry) == 0) continue;
+            if (warn && m_hOwner != 0) ShowMisclassificationWarning(*entry);
+            if (!WriteItem(xml, *entry, level)) return false;
         }
     }
     return true;
