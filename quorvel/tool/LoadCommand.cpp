@@ -71,6 +71,11 @@ std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
 }  // namespace
 
 int RunLoad(const std::string& fixturePath, const std::string& storePath, std::ostream& err) {
+    // A load is one thread parsing statement after statement: SQLite's mutexes and memory
+    // statistics would take a lock at every allocation of its parser. (Refused, harmlessly, once
+    // SQLite has started.)
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
     const FilePtr file(std::fopen(fixturePath.c_str(), "rb"));
     if (!file) {
