@@ -1,6 +1,9 @@
 #include "quorvel/tool/FixtureRun.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
 
@@ -50,6 +53,18 @@ const char* StatementStart(const char* at, const char* end) {
     return at;
 }
 
+// VACUUM, which SQLite refuses inside a transaction, has no authorizer action of its own: it is
+// known by its first word.
+bool IsVacuum(const char* start, const char* end) {
+    constexpr std::string_view kWord = "VACUUM";
+    if (static_cast<std::size_t>(end - start) < kWord.size() ||
+        strncasecmp(start, kWord.data(), kWord.size()) != 0) {
+        return false;
+    }
+    const char* after = start + kWord.size();
+    return after == end || !(std::isalnum(static_cast<unsigned char>(*after)) || *after == '_');
+}
+
 class FixtureRunner {
 public:
     explicit FixtureRunner(sqlite3* db) : m_db(db) {
@@ -92,6 +107,8 @@ private:
             if (rc != SQLITE_OK) {
                 error = sqlite3_errmsg(m_db);
             } else if (stmt != nullptr) {
+                if (m_kind == Kind::Other && IsVacuum(start, end))
+                    m_kind = Kind::OutsideTransaction;
                 error = Prepare(startLine);
                 if (error.empty()) {
                     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {

@@ -3,8 +3,8 @@
 // `sqlite3` runs BEGIN; + fixture + COMMIT;, so that no row is committed on its own. A fixture
 // may still hold transactions of its own: the load's transaction is committed before one begins
 // (BEGIN, or SAVEPOINT outside a transaction) and taken up again after it ends, so the
-// fixture's COMMIT, ROLLBACK and savepoints mean what they mean to SQLite. ATTACH and DETACH,
-// which SQLite refuses inside a transaction, run between two of the load's.
+// fixture's COMMIT, ROLLBACK and savepoints mean what they mean to SQLite. ATTACH, DETACH and
+// VACUUM, which SQLite refuses inside a transaction, run between two of the load's.
 
 #include <sqlite3.h>
 

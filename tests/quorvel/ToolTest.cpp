@@ -116,6 +116,9 @@ TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
          "  INSERT INTO log VALUES ('a;b');\n  INSERT INTO log VALUES (new.value);\nEND;\n"
          "INSERT INTO host_setting VALUES ('k', 'v;w');",
          "", "SELECT group_concat(t, '|') FROM log", "a;b|v;w"},
+        {"INSERT INTO host_setting VALUES ('a', '1');\nVACUUM;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         "", "SELECT group_concat(key) FROM host_setting", "a,b"},
         {"INSERT INTO statement_text VALUES ('D1', 0, '" + longBody + "');", "",
          "SELECT length(body) FROM statement_text", std::to_string(longBody.size())},
         // A COMMIT or ROLLBACK without the fixture's own BEGIN is SQLite's error, as it was
