@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <string_view>
 
 namespace quorvel {
@@ -38,7 +37,7 @@ int Classify(void* data, int action, const char* first, const char*, const char*
 // is the one a failure names.
 const char* StatementStart(const char* at, const char* end) {
     while (at < end) {
-        if (std::strchr(" \t\n\f\r", *at) != nullptr) {
+        if (std::string_view(" \t\n\f\r").find(*at) != std::string_view::npos) {
             ++at;
         } else if (end - at >= 2 && at[0] == '-' && at[1] == '-') {
             at = std::find(at, end, '\n');
