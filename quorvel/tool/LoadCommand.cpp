@@ -4,56 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <vector>
 
 #include "quorvel/engine/store/StoreContract.h"
+#include "quorvel/tool/FixtureRun.h"
+#include "quorvel/tool/FixtureStatements.h"
 
 namespace quorvel {
 namespace {
 
-bool ReadWhole(const std::string& path, std::string* text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    *text = content.str();
-    return !in.bad();
-}
+// Closes the file when the load ends, however it ends.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Runs the script statement by statement, so that a failure names the line it starts on.
-bool RunScript(sqlite3* db, const std::string& script, std::string* error) {
-    const char* const begin = script.c_str();
-    const char* next = begin;
-    while (*next != '\0') {
-        next += std::strspn(next, " \t\r\n");
-        sqlite3_stmt* stmt = nullptr;
-        const char* tail = nullptr;
-        const char* const start = next;
-        int rc = sqlite3_prepare_v2(db, start, -1, &stmt, &tail);
-        if (rc == SQLITE_OK && stmt != nullptr) {
-            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            }
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        }
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_OK) {
-            const long line = 1 + std::count(begin, start, '\n');
-            *error = "line " + std::to_string(line) + ": " + sqlite3_errmsg(db);
-            return false;
-        }
-        if (tail == nullptr || tail == start) break;  // only comments were left
-        next = tail;
-    }
-    return true;
-}
-
-std::string BuildStore(const std::string& path, const std::string& script) {
+// Runs the fixture into the new database at `path`.
+std::string FillStore(const std::string& path, FixtureStatements& fixture) {
     sqlite3* db = nullptr;
     std::string error;
     // The tool has one thread: the connection needs no mutex of its own.
@@ -61,30 +32,57 @@ std::string BuildStore(const std::string& path, const std::string& script) {
         SQLITE_OK) {
         error = sqlite3_errmsg(db);
     } else {
-        // The file is new and discarded on failure, so it needs no journal.
-        sqlite3_exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+        // The file is new and discarded on failure, so nothing needs to reach the disk before
+        // the rename. The journal stays in memory, where it only holds pages that a fixture's
+        // own transaction changes: its ROLLBACK must still work.
+        sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr,
                      nullptr);
-        if (RunScript(db, script, &error)) {
-            error = CheckContract(db);
-            if (!error.empty()) {
-                error = "not a host store: " + error;
-            } else {
-                error = CheckStoreRows(db);
-            }
-        }
+        error = RunFixture(db, fixture);
     }
     if (sqlite3_close(db) != SQLITE_OK && error.empty()) error = "cannot close the new store";
     return error;
 }
 
+// Checks the new store on a connection of its own: tables that the fixture made TEMP, or
+// attached, are gone with the connection that ran it, so only what the store holds is checked.
+std::string CheckStore(const std::string& path) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+    } else {
+        error = CheckContract(db);
+        if (!error.empty()) {
+            error = "not a host store: " + error;
+        } else {
+            error = CheckStoreRows(db);
+        }
+    }
+    sqlite3_close(db);
+    return error;
+}
+
+std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
+    std::string error = FillStore(path, fixture);
+    return error.empty() ? CheckStore(path) : error;
+}
+
 }  // namespace
 
 int RunLoad(const std::string& fixturePath, const std::string& storePath, std::ostream& err) {
-    std::string script;
-    if (!ReadWhole(fixturePath, &script)) {
+    // A load is one thread parsing statement after statement: SQLite's mutexes and memory
+    // statistics would take a lock at every allocation of its parser. (Refused, harmlessly, once
+    // SQLite has started.)
+    sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
+    const FilePtr file(std::fopen(fixturePath.c_str(), "rb"));
+    if (!file) {
         err << "quorvel-host: cannot read " << fixturePath << ": " << std::strerror(errno) << '\n';
         return 1;
     }
+    FixtureStatements fixture(file.get());
     // Built beside the store and renamed over it, so a failed load leaves the old store whole.
     std::vector<char> temp(storePath.begin(), storePath.end());
     const std::string suffix = ".loading-XXXXXX";
@@ -103,7 +101,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     close(fd);
     std::string error;
     if (!modeSet) error = std::string("cannot set the new store's mode: ") + std::strerror(errno);
-    if (error.empty()) error = BuildStore(temp.data(), script);
+    if (error.empty()) error = BuildStore(temp.data(), fixture);
     if (error.empty() && std::rename(temp.data(), storePath.c_str()) != 0) {
         error = std::string("cannot replace the store: ") + std::strerror(errno);
     }

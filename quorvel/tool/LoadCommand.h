@@ -1,8 +1,9 @@
 #pragma once
 // quorvel-host load FIXTURE.sql STORE.db: runs one complete SQL script (the contract's CREATE
-// TABLE statements, then the data) into a new database and puts it in place of STORE.db, after
-// checking that it has every table and column of the store's contract. On any failure STORE.db
-// is left as it was.
+// TABLE statements, then the data) into a new database, statement by statement in one
+// transaction, and puts it in place of STORE.db after checking that it has every table and
+// column of the store's contract and that every row keeps the column rules. On any failure
+// STORE.db is left as it was.
 
 #include <ostream>
 #include <string>

@@ -18,9 +18,11 @@
 #include "quorvel/engine/hostcore/StandInUserSession.h"
 #include "quorvel/engine/hostfile/StandInFileManager.h"
 #include "quorvel/engine/hostlink/StandInConnection.h"
+#include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineHandles.h"
 #include "quorvel/engine/store/EngineStatus.h"
 #include "quorvel/engine/store/StoreContract.h"
+#include "quorvel/engine/store/StoreScan.h"
 #include "support/Bytes.h"
 #include "support/TempFolder.h"
 
@@ -302,6 +304,64 @@ TEST(BrokenStoreValues, LoadRefusesThemAndTheEngineFailsTheCallThatReadsThem) {
         EXPECT_EQ(status, kEngineBadData);
         EXPECT_EQ(said, "quorvel: " + std::string(c.problem) + "\n");
     }
+}
+
+// The contract's tables with their keys and defaults but without types or NOT NULL: every
+// broken value but a repeated key gets in, and the quick scan, which leaves repeated keys to the
+// key's index, judges each table first.
+std::string KeyedUntypedSchema() {
+    return std::regex_replace(ContractSchemaSql(), std::regex(" NOT NULL| TEXT\\b| INTEGER\\b"),
+                              "");
+}
+
+// Load's quick scan passes a table only when the row-by-row check finds nothing in it, so what
+// load says is that check's verdict, word for word, on typed stores as on untyped ones.
+TEST(BrokenStoreValues, TheQuickScanPassesNoTableThatTheRowCheckRefuses) {
+    for (const std::string& schema : {std::string(ContractSchemaSql()), KeyedUntypedSchema()}) {
+        int broken = 0;
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(c.breaks);
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, (schema + kGoodData).c_str(), nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            // The contract's types and keys keep some breaks out (a NULL, a repeated key).
+            if (sqlite3_exec(db, c.breaks, nullptr, nullptr, nullptr) == SQLITE_OK) {
+                const std::string verdict = CheckStoreRowsOneByOne(db);
+                EXPECT_FALSE(verdict.empty());
+                EXPECT_EQ(CheckStoreRows(db), verdict);
+                ++broken;
+            }
+            sqlite3_close(db);
+        }
+        EXPECT_GE(broken, 25);
+    }
+}
+
+TEST(BrokenStoreValues, TheQuickScanPassesTheGoodDataWithoutReadingItRowByRow) {
+    for (const std::string& schema : {std::string(ContractSchemaSql()), KeyedUntypedSchema()}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (schema + kGoodData).c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        for (const TableRules* rules :
+             {&kAccountRules, &kAccountAmountRules, &kStatementTextRules, &kUserSelectionRules}) {
+            EXPECT_TRUE(TableSurelyKeepsRules(db, *rules)) << rules->table;
+        }
+        // No unique index of the key, or a TEMP table in the way: the scan cannot tell.
+        EXPECT_EQ(TableSurelyKeepsRules(db, kDataSetRules), schema != ContractSchemaSql());
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TEMP TABLE account (x)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_FALSE(TableSurelyKeepsRules(db, kAccountRules));
+        sqlite3_close(db);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, (LooseSchema() + kGoodData).c_str(), nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_FALSE(TableSurelyKeepsRules(db, kAccountAmountRules));
+    EXPECT_EQ(CheckStoreRows(db), "");
+    sqlite3_close(db);
 }
 
 TEST(BrokenStoreValues, TheGoodDataPassesBoth) {

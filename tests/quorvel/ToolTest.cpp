@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -74,6 +75,87 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
         files += entry.path().filename().string().find(".loading-") != std::string::npos;
     }
     EXPECT_EQ(files, 0);
+}
+
+// One value of the new store, read as text.
+std::string StoreValue(const std::filesystem::path& store, const std::string& sql) {
+    HostStore opened;
+    if (!opened.OpenPath(store)) return "cannot open";
+    Statement query(opened.Db(), sql.c_str());
+    return query.Next() == Statement::Step::Row ? query.Raw(0) : "no row";
+}
+
+// The fixture runs in one transaction of load's own, yet means what it means to SQLite: its own
+// transactions and savepoints, triggers, semicolons inside values, statements far longer than a
+// chunk of the file. The checks read what the store holds, never a TEMP table of the fixture's.
+TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
+    TempFolder folder;
+    const auto store = folder.Path() / "s.db";
+    const std::string schema = ContractSchemaSql();
+    const long first = 1 + std::count(schema.begin(), schema.end(), '\n');  // the data's line
+    const std::string line = "line " + std::to_string(first);
+    const std::string longBody(300 * 1024, 'n');
+    struct Case {
+        std::string data;
+        std::string message;  // empty: the load succeeds
+        std::string query;
+        std::string value;
+    };
+    const std::string next = "line " + std::to_string(first + 1);
+    const Case cases[] = {
+        {"BEGIN;\nINSERT INTO host_setting VALUES ('a', '1');\nCOMMIT;", "",
+         "SELECT group_concat(key) FROM host_setting", "a"},
+        {"BEGIN;\nINSERT INTO host_setting VALUES ('a', '1');\nROLLBACK;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         "", "SELECT group_concat(key) FROM host_setting", "b"},
+        {"SAVEPOINT s; INSERT INTO host_setting VALUES ('a', '1');\nROLLBACK TO s;\n"
+         "INSERT INTO host_setting VALUES ('b', '2'); RELEASE s;",
+         "", "SELECT group_concat(key) FROM host_setting", "b"},
+        {"CREATE TABLE log (t TEXT);\n"
+         "CREATE TRIGGER g AFTER INSERT ON host_setting BEGIN\n"
+         "  INSERT INTO log VALUES ('a;b');\n  INSERT INTO log VALUES (new.value);\nEND;\n"
+         "INSERT INTO host_setting VALUES ('k', 'v;w');",
+         "", "SELECT group_concat(t, '|') FROM log", "a;b|v;w"},
+        {"INSERT INTO host_setting VALUES ('a', '1');\nVACUUM;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         "", "SELECT group_concat(key) FROM host_setting", "a,b"},
+        {"INSERT INTO statement_text VALUES ('D1', 0, '" + longBody + "');", "",
+         "SELECT length(body) FROM statement_text", std::to_string(longBody.size())},
+        // A COMMIT or ROLLBACK without the fixture's own BEGIN is SQLite's error, as it was
+        // before load had a transaction.
+        {"INSERT INTO host_setting VALUES ('a', '1');\nCOMMIT;",
+         next + ": cannot commit - no transaction is active", "", ""},
+        {"ROLLBACK;", line + ": cannot rollback - no transaction is active", "", ""},
+        // Rows of a transaction never committed would be lost, or kept, without a word.
+        {"INSERT INTO host_setting VALUES ('a', '1');\nBEGIN;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         next + ": the transaction begun here is never committed", "", ""},
+        // The line named is the failing statement's own, past the comments before it.
+        {"-- the next statement fails\n/* twice */ INSERT INTO nowhere VALUES (1);",
+         next + ": no such table: nowhere", "", ""},
+        {std::string("INSERT INTO host_setting VALUES ('a', '1');\n") + '\0',
+         next + ": a NUL byte, which SQL text cannot hold", "", ""},
+        {"INSERT INTO account_amount VALUES ('D1', 1, 0, 0, 'abc', 0);\n"
+         "CREATE TEMP TABLE account_amount (data_id, seq, amount_set, slot, debit, credit);",
+         "account_amount (data_id D1, seq 1, amount_set 0, slot 0): debit holds the text 'abc', "
+         "not an integer",
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.substr(0, 80));
+        WriteFileBytes(store, "old contents");
+        WriteFileBytes(folder.Path() / "f.sql", schema + c.data);
+        const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(StoreValue(store, c.query), c.value);
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "quorvel-host: " + (folder.Path() / "f.sql").string() + ": " +
+                                   c.message + "\n");
+            EXPECT_EQ(ReadFileBytes(store), "old contents");
+        }
+    }
 }
 
 TEST(QuorvelHostLoad, TheStoreIsAnOrdinaryFileOfTheUser) {

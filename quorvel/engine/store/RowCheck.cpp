@@ -1,13 +1,14 @@
 #include "quorvel/engine/store/RowCheck.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/text/Cp932.h"
 
 namespace quorvel {
 namespace {
 
-constexpr std::size_t kDataIdBytes = 15;
+constexpr std::size_t kDataIdBytes = kDataIdMaxBytes;
 // Messages show a long text's beginning only: a statement body may run to many lines.
 constexpr std::size_t kShownChars = 40;
 
@@ -112,6 +113,19 @@ std::string ShownText(std::string_view text) {
         }
     }
     return shown;
+}
+
+bool TextKeepsRule(ColumnKind kind, int type, std::string_view raw) {
+    std::optional<std::string> cp932;
+    if (type == SQLITE_TEXT) {
+        cp932 = ferrolin::Utf8ToCp932(raw);
+        if (!cp932) return false;
+        raw = *cp932;
+    } else if (type != SQLITE_BLOB) {
+        return false;
+    }
+    return kind != ColumnKind::DataId ||
+           (raw.size() <= kDataIdBytes && raw.find('\0') == std::string_view::npos);
 }
 
 RowCheck::RowCheck(const TableRules& rules, const Statement& query)

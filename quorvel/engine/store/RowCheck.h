@@ -16,6 +16,14 @@ namespace quorvel {
 // UTF-8 as \xHH, a long text cut after its first characters.
 std::string ShownText(std::string_view utf8);
 
+// The most bytes that a data ID holds in code page 932.
+inline constexpr std::size_t kDataIdMaxBytes = 15;
+
+// Whether a TEXT or BLOB value of a column of `kind` keeps its rule as RowCheck::Check judges it:
+// a TEXT converts to code page 932, and a data ID's code page 932 form has at most
+// kDataIdMaxBytes bytes and no NUL. For quick scans that leave the naming of a row to Check.
+bool TextKeepsRule(ColumnKind kind, int type, std::string_view raw);
+
 class RowCheck {
 public:
     // `query` must read every column of `rules` (by name, in any order, beside others).

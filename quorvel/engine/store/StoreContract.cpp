@@ -7,6 +7,7 @@
 #include "quorvel/engine/store/NumericSetting.h"
 #include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
+#include "quorvel/engine/store/StoreScan.h"
 
 namespace quorvel {
 namespace {
@@ -145,27 +146,45 @@ std::string CheckContract(sqlite3* db) {
     return {};
 }
 
-// Every row of every contract table, in key order so that a repeated key shows as two rows side
-// by side: one pass per table, read through the key's index when the store has one.
+namespace {
+
+// Every row of one table, in key order so that a repeated key shows as two rows side by side: one
+// pass, read through the key's index when the store has one.
+std::string CheckTableRows(sqlite3* db, const TableRules& rules) {
+    const std::string sql = "SELECT " + ColumnList(rules) + " FROM " + std::string(rules.table) +
+                            " ORDER BY " + KeyList(rules);
+    Statement query(db, sql.c_str());
+    RowCheck check(rules, query);
+    for (;;) {
+        const Statement::Step step = query.Next();
+        if (step == Statement::Step::Done) return {};
+        if (step == Statement::Step::Error) {
+            return std::string(rules.table) + " cannot be read: " + query.Error();
+        }
+        if (std::string problem = check.Check(query); !problem.empty()) return problem;
+        // A setting the engine reads as a number is held to that reading here too.
+        if (&rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
+            !ParseNumericSetting(check.Text(1))) {
+            return NumericSettingProblem(check.Text(0), check.Text(1));
+        }
+    }
+}
+
+}  // namespace
+
 std::string CheckStoreRows(sqlite3* db) {
     for (const TableRules* rules : ContractTableRules()) {
-        const std::string sql = "SELECT " + ColumnList(*rules) + " FROM " +
-                                std::string(rules->table) + " ORDER BY " + KeyList(*rules);
-        Statement query(db, sql.c_str());
-        RowCheck check(*rules, query);
-        for (;;) {
-            const Statement::Step step = query.Next();
-            if (step == Statement::Step::Done) break;
-            if (step == Statement::Step::Error) {
-                return std::string(rules->table) + " cannot be read: " + query.Error();
-            }
-            if (std::string problem = check.Check(query); !problem.empty()) return problem;
-            // A setting the engine reads as a number is held to that reading here too.
-            if (rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
-                !ParseNumericSetting(check.Text(1))) {
-                return NumericSettingProblem(check.Text(0), check.Text(1));
-            }
-        }
+        // A table that the quick look finds whole needs no pass of its own; host_setting, a
+        // handful of rows held to the numeric settings' reading too, always has one.
+        if (rules != &kHostSettingRules && TableSurelyKeepsRules(db, *rules)) continue;
+        if (std::string problem = CheckTableRows(db, *rules); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+std::string CheckStoreRowsOneByOne(sqlite3* db) {
+    for (const TableRules* rules : ContractTableRules()) {
+        if (std::string problem = CheckTableRows(db, *rules); !problem.empty()) return problem;
     }
     return {};
 }

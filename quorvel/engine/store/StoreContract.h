@@ -18,7 +18,10 @@ std::string CheckContract(sqlite3* db);
 
 // Empty when every row of every contract table keeps the column rules (ColumnRules.h) and no two
 // rows of a table share a key; otherwise the one line that names the first broken row, or says
-// that a table cannot be read. `db` must hold the contract's tables (CheckContract).
+// that a table cannot be read. `db` must hold the contract's tables (CheckContract). A table that
+// a quick scan (StoreScan.h) finds whole is not read row by row.
 std::string CheckStoreRows(sqlite3* db);
+// The same verdict, every table read row by row: what the quick scans must agree with.
+std::string CheckStoreRowsOneByOne(sqlite3* db);
 
 }  // namespace quorvel
