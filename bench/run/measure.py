@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Measures a whole headless run of FerrolinBasic beside its two floors, and the store load beside
-the sqlite3 tool, on generated stores of the given sizes; prints one table (scripts/bench).
+"""Measures a whole headless run of FerrolinBasic beside its two floors on generated stores of the
+given sizes, the start-up time, and the store load beside the sqlite3 tool (scripts/bench).
 
 Every figure is the median of interleaved runs: a run of the program, then each floor on the same
 store and report, so that a busy moment of the machine falls on both sides alike. CPU is user plus
@@ -125,7 +125,6 @@ class Bench:
             "ratio": run_cpu / floor_cpu,
             "rss_mb": max(r.rss_kb for r in runs) / 1024,
             "report_mb": os.path.getsize(report) / 1e6,
-            "store": store,
         }
 
     def startup(self):
@@ -136,42 +135,11 @@ class Bench:
             host.append(measure([self.host, "schema"]).wall)
         return median(program), median(host)
 
-    def load(self, store, accounts):
-        """`quorvel-host load` of a fixture of one INSERT a row, beside the sqlite3 tool loading
-        BEGIN; + the same fixture + COMMIT;."""
-        fixture = os.path.join(self.work, f"fixture-{accounts}.sql")
-        with open(fixture, "wb") as f:
-            f.write(self.schema)
-            f.flush()
-            run_checked(["sqlite3", store, ".dump --data-only"], stdout=f)
-        wrapped = os.path.join(self.work, f"wrapped-{accounts}.sql")
-        with open(wrapped, "wb") as f, open(fixture, "rb") as src:
-            f.write(b"BEGIN;\n")
-            shutil.copyfileobj(src, f)
-            f.write(b"COMMIT;\n")
-        ours, tool = [], []
-        target = os.path.join(self.work, "loaded.db")
-        for _ in range(self.runs):
-            for path in (target,):
-                if os.path.exists(path):
-                    os.remove(path)
-            ours.append(measure([self.host, "load", fixture, target]))
-            if ours[-1].status != 0:
-                sys.exit(f"bench: quorvel-host load {fixture} failed")
-            os.remove(target)
-            with open(wrapped, "rb") as src:
-                tool.append(measure(["sqlite3", target], stdin=src))
-            os.remove(target)
-        os.remove(fixture)
-        os.remove(wrapped)
-        return {
-            "ours_cpu": median([r.cpu for r in ours]),
-            "ours_wall": median([r.wall for r in ours]),
-            "ours_rss_mb": max(r.rss_kb for r in ours) / 1024,
-            "tool_cpu": median([r.cpu for r in tool]),
-            "tool_wall": median([r.wall for r in tool]),
-            "tool_rss_mb": max(r.rss_kb for r in tool) / 1024,
-        }
+    def load(self, accounts):
+        """`quorvel-host load` beside the sqlite3 tool loading BEGIN; + the same fixture + COMMIT;
+        (bench/quorvel/load-bench, both fixture shapes), printed as that script prints it."""
+        load_bench = os.path.join(ROOT, "bench", "quorvel", "load-bench")
+        run_checked([load_bench, self.host, self.work, str(self.runs), str(accounts)])
 
 
 def main():
@@ -205,15 +173,9 @@ def main():
               f"quorvel-host schema {host * 1000:.1f} ms")
         if args.no_load:
             return
-        largest = results[-1]
-        l = bench.load(largest["store"], largest["accounts"])
-        print(f"\nStore load of {largest['accounts']} accounts, one INSERT a row "
-              f"(medians of {args.runs} interleaved runs)")
-        print(f"  quorvel-host load        CPU {l['ours_cpu']:.2f}s  wall {l['ours_wall']:.2f}s  "
-              f"peak RSS {l['ours_rss_mb']:.1f}MB")
-        print(f"  sqlite3 BEGIN;..COMMIT;  CPU {l['tool_cpu']:.2f}s  wall {l['tool_wall']:.2f}s  "
-              f"peak RSS {l['tool_rss_mb']:.1f}MB")
-        print(f"  ratio (CPU): {l['ours_cpu'] / l['tool_cpu']:.2f}")
+        largest = results[-1]["accounts"]
+        print(f"\nStore load of {largest} accounts beside the sqlite3 tool", flush=True)
+        bench.load(largest)
 
 
 if __name__ == "__main__":
