@@ -27,10 +27,6 @@ std::string_view EscapeOf(unsigned char byte) {
     }
 }
 
-void AppendIndent(std::string& line, int level) {
-    if (level > 0) line.append(static_cast<std::size_t>(level), '\t');
-}
-
 void AppendAttributes(std::string& line, const std::optional<XmlAttr>& first,
                       const std::optional<XmlAttr>& second) {
     // Without a first attribute the second is ignored, as the target's format has always had it.
@@ -40,7 +36,7 @@ void AppendAttributes(std::string& line, const std::optional<XmlAttr>& first,
         line += ' ';
         line += (*attr)->name;
         line += "=\"";
-        line += CXmlWriter::EscapeText((*attr)->value);
+        CXmlWriter::AppendEscaped(line, (*attr)->value);
         line += '"';
     }
 }
@@ -69,10 +65,15 @@ bool CXmlWriter::WriteRaw(std::string_view text) {
     }
 }
 
+std::string& CXmlWriter::StartLine(int level) {
+    m_line.clear();
+    if (level > 0) m_line.append(static_cast<std::size_t>(level), '\t');
+    return m_line;
+}
+
 bool CXmlWriter::WriteStartTag(std::string_view name, int level, std::optional<XmlAttr> first,
                                std::optional<XmlAttr> second) {
-    std::string line;
-    AppendIndent(line, level);
+    std::string& line = StartLine(level);
     line += '<';
     line += name;
     AppendAttributes(line, first, second);
@@ -82,13 +83,12 @@ bool CXmlWriter::WriteStartTag(std::string_view name, int level, std::optional<X
 
 bool CXmlWriter::WriteElement(std::string_view name, std::string_view text, int level,
                               std::optional<XmlAttr> first, std::optional<XmlAttr> second) {
-    std::string line;
-    AppendIndent(line, level);
+    std::string& line = StartLine(level);
     line += '<';
     line += name;
     AppendAttributes(line, first, second);
     line += '>';
-    line += EscapeText(text);
+    AppendEscaped(line, text);
     line += "</";
     line += name;
     line += ">\r\n";
@@ -96,8 +96,7 @@ bool CXmlWriter::WriteElement(std::string_view name, std::string_view text, int 
 }
 
 bool CXmlWriter::WriteEndTag(std::string_view name, int level) {
-    std::string line;
-    AppendIndent(line, level);
+    std::string& line = StartLine(level);
     line += "</";
     line += name;
     line += ">\r\n";
@@ -105,10 +104,15 @@ bool CXmlWriter::WriteEndTag(std::string_view name, int level) {
 }
 
 std::string CXmlWriter::EscapeText(std::string_view text) {
-    // The report must read as code page 932 and as XML whatever bytes the host or the support
-    // file hold. Bytes that stay as they are go out in runs; a byte left out or escaped ends one.
     std::string escaped;
     escaped.reserve(text.size());
+    AppendEscaped(escaped, text);
+    return escaped;
+}
+
+void CXmlWriter::AppendEscaped(std::string& escaped, std::string_view text) {
+    // The report must read as code page 932 and as XML whatever bytes the host or the support
+    // file hold. Bytes that stay as they are go out in runs; a byte left out or escaped ends one.
     std::size_t runStart = 0;
     auto replace = [&](std::size_t pos, std::string_view replacement) {
         escaped += text.substr(runStart, pos - runStart);
@@ -133,7 +137,6 @@ std::string CXmlWriter::EscapeText(std::string_view text) {
         }
     }
     escaped += text.substr(runStart);
-    return escaped;
 }
 
 void CXmlWriter::Close() {

@@ -33,10 +33,16 @@ public:
     // bytes XML forbids; every other byte stays as it is, with the five escapes. This is the only
     // place for the rule: the names and texts keep the bytes they came with until they are written.
     static std::string EscapeText(std::string_view text);
+    // The same appended to `out`.
+    static void AppendEscaped(std::string& out, std::string_view text);
     void Close();
 
 private:
+    // The line being built, kept between calls so that its room is made once per report.
+    std::string& StartLine(int level);
+
     CFile* m_file = nullptr;  // null once closed
+    std::string m_line;
     std::string m_path;
 };
 
