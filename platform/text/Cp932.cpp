@@ -52,13 +52,13 @@ bool EndsWithChar(std::string_view text, char c) {
 
 std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text.size();  // a lead byte at the end stands alone
+    // The text goes on past the limit, so every lead byte met before it has its byte after it.
     std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t length = CharLengthAt(text, end);
-        if (end + length > maxBytes) break;
+    for (;;) {
+        const std::size_t length = IsLeadByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
+        if (end + length > maxBytes) return end;
         end += length;
     }
-    return end;
 }
 
 std::string CutToWholeChars(std::string_view text, std::size_t maxBytes) {

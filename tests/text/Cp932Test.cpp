@@ -45,6 +45,10 @@ TEST(Cp932Walk, CutNeverSplitsACharacter) {
     EXPECT_EQ(Hex(CutToWholeChars(text, 3)), "61 88 9F");
     EXPECT_EQ(Hex(CutToWholeChars(text, 4)), "61 88 9F");
     EXPECT_EQ(CutToWholeChars(text, 10), text);
+    // A lead byte that ends the text stands alone: kept when it fits, never taken with nothing.
+    EXPECT_EQ(Hex(CutToWholeChars("a\x88", 2)), "61 88");
+    EXPECT_EQ(Hex(CutToWholeChars("ab\x88", 2)), "61 62");
+    EXPECT_EQ(CutToWholeChars(text, 0), "");
 }
 
 TEST(Cp932Conversion, RoundTripsAndRefusesWhatHasNoForm) {
