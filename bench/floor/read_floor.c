@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     unsigned long long checksum = 0;
-    if (sqlite3_step(count) == SQLITE_ROW) checksum += (unsigned long long)sqlite3_column_int64(count, 0);
+    if (sqlite3_step(count) == SQLITE_ROW)
+        checksum += (unsigned long long)sqlite3_column_int64(count, 0);
 
     /* The same walk as the engine's: the amounts of an account follow its row. */
     int amountRow = sqlite3_step(amounts) == SQLITE_ROW;
