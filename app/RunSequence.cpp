@@ -68,18 +68,12 @@ void CLinkApp::PrefillConditions(CConditionDlg& dialog, const DataSetInfo& dataS
     dialog.m_periodEnd = dataSet.periodEnd;
     dialog.m_introMonth = dataSet.introMonth;
     dialog.m_periodStart = dataSet.periodStart;
-    // Each text starts as its own blank and is appended to, then moved in: " " + text, or an
-    // assignment of " " to the dialog's string, makes GCC 12 at -O3 report an overlap of the two
-    // that cannot happen (-Wrestrict).
     // The whole name, however long: no fixed display buffer.
-    std::string company(1, ' ');
-    company.append(dataSet.companyName, strnlen(dataSet.companyName, sizeof dataSet.companyName));
-    dialog.m_strCompany = std::move(company);
-    std::string period(1, ' ');
-    period += FormatDate(dataSet.periodStart);
-    period += app_text::kPeriodSeparator.Cp932();
-    period += FormatDate(dataSet.periodEnd);
-    dialog.m_strPeriod = std::move(period);
+    dialog.m_strCompany =
+        " " +
+        std::string(dataSet.companyName, strnlen(dataSet.companyName, sizeof dataSet.companyName));
+    dialog.m_strPeriod = " " + FormatDate(dataSet.periodStart) +
+                         app_text::kPeriodSeparator.Cp932() + FormatDate(dataSet.periodEnd);
     dialog.m_companyLawFlag = dataSet.companyLawFlag;
 }
 

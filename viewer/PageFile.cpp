@@ -12,7 +12,7 @@ namespace ferrolin::view {
 namespace {
 
 std::string ErrnoText(std::string_view what) {
-    return std::string(what).append(": ").append(std::strerror(errno));
+    return std::string(what) + ": " + std::strerror(errno);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -30,8 +30,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 std::string WritePageFile(const std::filesystem::path& path, std::string_view html) {
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::string name = std::string(1, '.').append(path.filename().string()).append(".XXXXXX");
-    std::string temp = (folder / name).string();
+    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return ErrnoText("cannot be created");
     // mkstemp makes the file private; a page is an ordinary file (0666 less the umask).

@@ -45,10 +45,6 @@ def run_checked(argv, **kwargs):
     return result
 
 
-def median(values):
-    return statistics.median(values)
-
-
 class Bench:
     def __init__(self, build, work, runs):
         self.build, self.work, self.runs = build, work, runs
@@ -114,14 +110,15 @@ class Bench:
         with open(report, "rb") as a, open(copy, "rb") as b:
             if a.read() != b.read():
                 sys.exit("bench: the write floor did not write the report's bytes")
-        run_cpu = median([r.cpu for r in runs])
-        floor_cpu = median([r.cpu for r in reads]) + median([w.cpu for w in writes])
+        run_cpu = statistics.median([r.cpu for r in runs])
+        floor_cpu = (statistics.median([r.cpu for r in reads]) +
+                     statistics.median([w.cpu for w in writes]))
         return {
             "accounts": accounts,
             "run_cpu": run_cpu,
-            "run_wall": median([r.wall for r in runs]),
-            "read_cpu": median([r.cpu for r in reads]),
-            "write_cpu": median([w.cpu for w in writes]),
+            "run_wall": statistics.median([r.wall for r in runs]),
+            "read_cpu": statistics.median([r.cpu for r in reads]),
+            "write_cpu": statistics.median([w.cpu for w in writes]),
             "ratio": run_cpu / floor_cpu,
             "rss_mb": max(r.rss_kb for r in runs) / 1024,
             "report_mb": os.path.getsize(report) / 1e6,
@@ -133,7 +130,7 @@ class Bench:
         for _ in range(max(self.runs * 10, 20)):
             program.append(measure([self.program, "--version"]).wall)
             host.append(measure([self.host, "schema"]).wall)
-        return median(program), median(host)
+        return statistics.median(program), statistics.median(host)
 
     def load(self, accounts):
         """`quorvel-host load` beside the sqlite3 tool loading BEGIN; + the same fixture + COMMIT;

@@ -33,11 +33,7 @@ const char* KindName(Kind kind) {
     return "?";
 }
 
-// Appended to rather than put after a literal: "\"" + text makes GCC 12 at -O3 report an overlap
-// that cannot happen (-Wrestrict).
-std::string Quoted(const std::string& cp932) {
-    return std::string(1, '"').append(TranscriptText(cp932)).append(1, '"');
-}
+std::string Quoted(const std::string& cp932) { return "\"" + TranscriptText(cp932) + "\""; }
 
 }  // namespace
 

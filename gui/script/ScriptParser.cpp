@@ -81,10 +81,8 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
     if (command == "type" || command == "click" || command == "focus") {
         std::string_view text;
         const std::string_view idWord = FirstWord(Trim(rest), &text);
-        // Appended to rather than put after a literal: "'" + text makes GCC 12 at -O3 report an
-        // overlap that cannot happen (-Wrestrict).
         if (!ParseId(idWord, &action->id))
-            return std::string(1, '\'').append(command).append("' needs a control id");
+            return "'" + std::string(command) + "' needs a control id";
         if (command == "click") {
             action->kind = Kind::Click;
         } else if (command == "focus") {

@@ -31,51 +31,38 @@ constexpr const char* kColumns =
 }  // namespace
 
 DataSetRows::DataSetRows(HostStore& store, const char* filter)
-    : m_store(store),
-      m_query(store.Db(), (std::string(kColumns) + filter).c_str()),
-      m_check(kDataSetRules, m_query) {}
-
-std::int32_t DataSetRows::Next() {
-    switch (m_query.Next()) {
-        case Statement::Step::Row:
-            if (const std::string problem = m_check.Check(m_query); !problem.empty()) {
-                m_store.Report(problem);
-                return kEngineBadData;
-            }
-            return kEngineOk;
-        case Statement::Step::Done:
-            return kEngineNotFound;
-        case Statement::Step::Error:
-            break;
-    }
-    m_store.Report("data_set cannot be read: " + m_query.Error());
-    return kEngineStoreError;
-}
+    : m_query(store.Db(), (std::string(kColumns) + filter).c_str()),
+      m_rows(store, kDataSetRules, m_query) {}
 
 void DataSetRows::Fill(ferrolin::DataSetInfo* info) const {
     std::memset(info, 0, sizeof *info);
     // The check has made sure that the ID fits with its NUL: a cut ID would name another data set.
-    const std::string& dataId = m_check.Text(kDataId);
+    const std::string& dataId = m_rows.Row().Text(kDataId);
     std::memcpy(info->dataId, dataId.data(), dataId.size());
     info->dataNo = DataNo();
     const std::string name =
-        ferrolin::CutToWholeChars(m_check.Text(kCompanyName), sizeof info->companyName - 1);
+        ferrolin::CutToWholeChars(m_rows.Row().Text(kCompanyName), sizeof info->companyName - 1);
     std::memcpy(info->companyName, name.data(), name.size());
     // The check has kept every number within its field's range.
-    info->periodStart = static_cast<std::int32_t>(m_check.Int(kPeriodStart));
-    info->periodEnd = static_cast<std::int32_t>(m_check.Int(kPeriodEnd));
-    info->manufacturingCostFlag = static_cast<std::int32_t>(m_check.Int(kManufacturingCostFlag));
-    info->period15Flag = static_cast<std::int32_t>(m_check.Int(kPeriod15Flag));
-    info->introMonth = static_cast<std::int16_t>(m_check.Int(kIntroMonth));
-    info->companyLawFlag = static_cast<std::uint8_t>(m_check.Int(kCompanyLawFlag));
+    info->periodStart = static_cast<std::int32_t>(m_rows.Row().Int(kPeriodStart));
+    info->periodEnd = static_cast<std::int32_t>(m_rows.Row().Int(kPeriodEnd));
+    info->manufacturingCostFlag =
+        static_cast<std::int32_t>(m_rows.Row().Int(kManufacturingCostFlag));
+    info->period15Flag = static_cast<std::int32_t>(m_rows.Row().Int(kPeriod15Flag));
+    info->introMonth = static_cast<std::int16_t>(m_rows.Row().Int(kIntroMonth));
+    info->companyLawFlag = static_cast<std::uint8_t>(m_rows.Row().Int(kCompanyLawFlag));
 }
 
-std::int32_t DataSetRows::DataNo() const { return static_cast<std::int32_t>(m_check.Int(kDataNo)); }
+std::int32_t DataSetRows::DataNo() const {
+    return static_cast<std::int32_t>(m_rows.Row().Int(kDataNo));
+}
 
-bool DataSetRows::TaxSettingsReadable() const { return m_check.Int(kTaxSettingsReadable) != 0; }
+bool DataSetRows::TaxSettingsReadable() const {
+    return m_rows.Row().Int(kTaxSettingsReadable) != 0;
+}
 
 std::uint8_t DataSetRows::AmountBasisFlag() const {
-    return static_cast<std::uint8_t>(m_check.Int(kAmountBasisFlag));
+    return static_cast<std::uint8_t>(m_rows.Row().Int(kAmountBasisFlag));
 }
 
 }  // namespace quorvel

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/HostRecords.h"
+#include "quorvel/engine/store/CheckedRows.h"
 #include "quorvel/engine/store/HostStore.h"
-#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -21,7 +21,7 @@ public:
     Statement& Query() { return m_query; }
     // kEngineOk on a row that keeps the contract, kEngineNotFound after the last row; otherwise
     // the fault is reported and its status answered (kEngineBadData, kEngineStoreError).
-    std::int32_t Next();
+    std::int32_t Next() { return m_rows.Next(); }
 
     // Fills `info` whole (unnamed bytes zero) from the current row; the company name is cut to
     // 259 bytes at a whole character.
@@ -31,9 +31,8 @@ public:
     std::uint8_t AmountBasisFlag() const;
 
 private:
-    HostStore& m_store;
     Statement m_query;
-    RowCheck m_check;
+    CheckedRows m_rows;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "quorvel/engine/hostcore/StandInAccountSumCursor.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -39,6 +40,23 @@ void RangesOf(const TableRules& rules, const Statement& query, std::int64_t (&mi
 
 void CopyName(const std::string& name, std::size_t maxBytes, char* field) {
     std::memcpy(field, name.data(), ferrolin::WholeCharsPrefix(name, maxBytes));
+}
+
+// The numbers of an account row, by column, and the columns that hold them.
+using AccountValues = std::array<std::int64_t, kNatureCode + 1>;
+constexpr int kAccountNumbers[] = {kSeq, kAccountCode, kStatus, kBalanceSide, kNatureCode};
+
+// Fills the whole record from a row found whole, whichever check found it: every number is
+// within its field's range and the names are in code page 932.
+void FillRecord(const AccountValues& values, const std::string& formalName,
+                const std::string& secondName, ferrolin::AccountSumRecord* record) {
+    std::memset(record, 0, sizeof *record);
+    record->accountCode = static_cast<std::int32_t>(values[kAccountCode]);
+    CopyName(formalName, kFormalNameBytes, record->formalName);
+    CopyName(secondName, kSecondNameBytes, record->secondName);
+    record->status = static_cast<std::int8_t>(values[kStatus]);
+    record->balanceSide = static_cast<std::uint8_t>(values[kBalanceSide]);
+    record->natureCode = static_cast<std::uint32_t>(values[kNatureCode]);
 }
 
 }  // namespace
@@ -147,16 +165,11 @@ std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* rec
                 m_store.Report(problem);
                 return kEngineBadData;
             }
-            // The check has kept every number within its field's range.
             const RowCheck& row = *m_accountCheck;
-            std::memset(record, 0, sizeof *record);
-            record->accountCode = static_cast<std::int32_t>(row.Int(kAccountCode));
-            CopyName(row.Text(kFormalName), kFormalNameBytes, record->formalName);
-            CopyName(row.Text(kSecondName), kSecondNameBytes, record->secondName);
-            record->status = static_cast<std::int8_t>(row.Int(kStatus));
-            record->balanceSide = static_cast<std::uint8_t>(row.Int(kBalanceSide));
-            record->natureCode = static_cast<std::uint32_t>(row.Int(kNatureCode));
-            seq = row.Int(kSeq);
+            AccountValues values = {};
+            for (int column : kAccountNumbers) values[column] = row.Int(column);
+            FillRecord(values, row.Text(kFormalName), row.Text(kSecondName), record);
+            seq = values[kSeq];
             break;
     }
     m_accountWhole = true;
@@ -169,8 +182,8 @@ StandInAccountSumCursor::QuickRead StandInAccountSumCursor::ReadAccountQuickly(
     // The first row of a walk gets the full check; the walk's SQL makes the data ID of every
     // later row the same value as the first's.
     if (!m_accountWhole) return QuickRead::NotJudged;
-    std::int64_t values[kNatureCode + 1] = {};
-    for (int column : {kSeq, kAccountCode, kStatus, kBalanceSide, kNatureCode}) {
+    AccountValues values = {};
+    for (int column : kAccountNumbers) {
         sqlite3_value* value = m_accounts->Value(column);
         if (sqlite3_value_type(value) != SQLITE_INTEGER) return QuickRead::NotJudged;
         values[column] = sqlite3_value_int64(value);
@@ -197,13 +210,7 @@ StandInAccountSumCursor::QuickRead StandInAccountSumCursor::ReadAccountQuickly(
     }
     // The walk reads in seq order, so a repeated key is the row just before.
     if (values[kSeq] == m_accountSeq) return QuickRead::RepeatedKey;
-    std::memset(record, 0, sizeof *record);
-    record->accountCode = static_cast<std::int32_t>(values[kAccountCode]);
-    CopyName(m_formalName, kFormalNameBytes, record->formalName);
-    CopyName(m_secondName, kSecondNameBytes, record->secondName);
-    record->status = static_cast<std::int8_t>(values[kStatus]);
-    record->balanceSide = static_cast<std::uint8_t>(values[kBalanceSide]);
-    record->natureCode = static_cast<std::uint32_t>(values[kNatureCode]);
+    FillRecord(values, m_formalName, m_secondName, record);
     *seq = values[kSeq];
     return QuickRead::Whole;
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/HostTaskMemory.h"
+#include "quorvel/engine/store/CheckedRows.h"
 #include "quorvel/engine/store/ColumnRules.h"
-#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -22,20 +22,11 @@ std::int32_t StandInStatementStore::GetDataType02(std::int32_t kind, char** text
                     "SELECT data_id, kind, body FROM statement_text WHERE data_id IN (?1, ?2) "
                     "ORDER BY data_id, kind");
     query.BindKey(1, 2, m_binding.DataId());
-    RowCheck check(kStatementTextRules, query);
+    CheckedRows rows(m_store, kStatementTextRules, query);
     std::optional<std::string> body;
-    for (;;) {
-        const Statement::Step step = query.Next();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Error) {
-            m_store.Report("statement_text cannot be read: " + query.Error());
-            return kEngineStoreError;
-        }
-        if (const std::string problem = check.Check(query); !problem.empty()) {
-            m_store.Report(problem);
-            return kEngineBadData;
-        }
-        if (!body && check.Int(1) == kind) body = check.Text(2);
+    for (std::int32_t status; (status = rows.Next()) != kEngineNotFound;) {
+        if (status != kEngineOk) return status;
+        if (!body && rows.Row().Int(1) == kind) body = rows.Row().Text(2);
     }
     if (!body) return kEngineNotFound;
     if (body->size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "platform/text/Cp932.h"
+#include "quorvel/engine/store/CheckedRows.h"
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineStatus.h"
-#include "quorvel/engine/store/RowCheck.h"
 #include "quorvel/engine/store/Statement.h"
 
 namespace quorvel {
@@ -28,36 +28,24 @@ std::int32_t StandInUserSession::GetSelectedNo(const char* userId, std::int32_t*
                     "SELECT user_id, selected_no1, selected_no2 FROM user_selection "
                     "WHERE user_id IN (?1, ?2) ORDER BY user_id");
     query.BindKey(1, 2, userId);
-    RowCheck check(kUserSelectionRules, query);
+    CheckedRows rows(m_store, kUserSelectionRules, query);
     std::int32_t found = kEngineNotFound;
     std::int32_t first = 0;
     std::int32_t second = 0;
-    for (;;) {
-        switch (query.Next()) {
-            case Statement::Step::Row:
-                if (const std::string problem = check.Check(query); !problem.empty()) {
-                    m_store.Report(problem);
-                    return kEngineBadData;
-                }
-                if (found == kEngineNotFound) {
-                    first = static_cast<std::int32_t>(check.Int(1));
-                    second = static_cast<std::int32_t>(check.Int(2));
-                    found = kEngineOk;
-                }
-                continue;
-            case Statement::Step::Done:
-                // The outputs are set only once every row of the user has passed.
-                if (found == kEngineOk) {
-                    *no1 = first;
-                    *no2 = second;
-                }
-                return found;
-            case Statement::Step::Error:
-                break;
+    for (std::int32_t status; (status = rows.Next()) != kEngineNotFound;) {
+        if (status != kEngineOk) return status;
+        if (found == kEngineNotFound) {
+            first = static_cast<std::int32_t>(rows.Row().Int(1));
+            second = static_cast<std::int32_t>(rows.Row().Int(2));
+            found = kEngineOk;
         }
-        m_store.Report("user_selection cannot be read: " + query.Error());
-        return kEngineStoreError;
     }
+    // The outputs are set only once every row of the user has passed.
+    if (found == kEngineOk) {
+        *no1 = first;
+        *no2 = second;
+    }
+    return found;
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/text/Cp932.h"
+#include "quorvel/engine/store/CheckedRows.h"
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineStatus.h"
 #include "quorvel/engine/store/NumericSetting.h"
@@ -68,22 +69,14 @@ std::optional<std::string> HostStore::TextSetting(std::string_view key,
                                                   std::int32_t* fault) {
     Statement query(Db(), "SELECT key, value FROM host_setting WHERE key = ?1");
     query.BindText(1, key);
-    RowCheck check(kHostSettingRules, query);
+    CheckedRows rows(*this, kHostSettingRules, query);
     std::optional<std::string> value;
-    for (;;) {
-        const Statement::Step step = query.Next();
-        if (step == Statement::Step::Done) break;
-        if (step == Statement::Step::Error) {
-            Report("host_setting cannot be read: " + query.Error());
-            if (fault != nullptr) *fault = kEngineStoreError;
+    for (std::int32_t status; (status = rows.Next()) != kEngineNotFound;) {
+        if (status != kEngineOk) {
+            if (fault != nullptr) *fault = status;
             return std::nullopt;
         }
-        if (const std::string problem = check.Check(query); !problem.empty()) {
-            Report(problem);
-            if (fault != nullptr) *fault = kEngineBadData;
-            return std::nullopt;
-        }
-        value = check.Text(1);
+        value = rows.Row().Text(1);
     }
     if (value) return value;
     return ferrolin::Utf8ToCp932(defaultValue);

@@ -69,8 +69,7 @@ std::string Described(const Statement& query, int column, int type) {
 // A key value as it stands in the row's name: a text of a text column bare, as in "data_id D1".
 std::string KeyShown(const Statement& query, int column, int type, ColumnKind kind) {
     if (type == SQLITE_TEXT && kind != ColumnKind::Integer) return ShownText(query.Raw(column));
-    if (type == SQLITE_TEXT)
-        return std::string(1, '\'').append(ShownText(query.Raw(column))) + '\'';
+    if (type == SQLITE_TEXT) return "'" + ShownText(query.Raw(column)) + "'";
     if (type == SQLITE_NULL) return "NULL";
     if (type == SQLITE_BLOB) return BlobShown(query.Raw(column));
     return query.Raw(column);

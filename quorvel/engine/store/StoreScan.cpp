@@ -18,9 +18,7 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-std::string Quoted(std::string_view name) {
-    return std::string(1, '"').append(name).append(1, '"');
-}
+std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // The row-by-row check reads the table by its bare name, which a TEMP table of that name would
 // take; the quick look reads main's table, so it answers only when there is no other.
