@@ -4,7 +4,7 @@
 #include <string>
 
 #include "aggregation/EntryName.h"
-#include "support/Bytes.h"
+#include "tests/support/Bytes.h"
 
 namespace ferrolin {
 namespace {

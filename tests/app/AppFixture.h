@@ -11,9 +11,9 @@
 #include <string>
 
 #include "app/LinkApp.h"
-#include "support/FakeHost.h"
-#include "support/RecordingTransport.h"
-#include "support/TempFolder.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/RecordingTransport.h"
+#include "tests/support/TempFolder.h"
 
 namespace ferrolin::test {
 

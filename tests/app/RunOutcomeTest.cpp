@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "AppFixture.h"
 #include "app/AppTexts.h"
-#include "support/Bytes.h"
+#include "tests/app/AppFixture.h"
+#include "tests/support/Bytes.h"
 
 namespace ferrolin::test {
 namespace {

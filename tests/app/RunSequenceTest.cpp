@@ -6,11 +6,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "AppFixture.h"
 #include "app/AppTexts.h"
 #include "gui/headless/HeadlessBackend.h"
 #include "platform/window/WindowServices.h"
-#include "support/StrictReport.h"
+#include "tests/app/AppFixture.h"
+#include "tests/support/StrictReport.h"
 #include "ui/ConditionDialogTemplate.h"
 #include "ui/progress/ProgressDlg.h"
 

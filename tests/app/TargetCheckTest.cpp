@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "AppFixture.h"
 #include "app/AppTexts.h"
 #include "platform/paths/WholeFile.h"
+#include "tests/app/AppFixture.h"
 
 namespace ferrolin::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "ReportFixture.h"
+#include "tests/report/ReportFixture.h"
 
 namespace {
 

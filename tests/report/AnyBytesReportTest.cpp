@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "ReportFixture.h"
+#include "tests/report/ReportFixture.h"
 
 namespace ferrolin::test {
 namespace {

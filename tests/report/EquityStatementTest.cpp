@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "ReportFixture.h"
-#include "support/Bytes.h"
+#include "tests/report/ReportFixture.h"
+#include "tests/support/Bytes.h"
 
 namespace ferrolin::test {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "ReportFixture.h"
 #include "platform/text/Cp932.h"
 #include "platform/window/WindowServices.h"
-#include "support/Bytes.h"
-#include "support/FailingFile.h"
+#include "tests/report/ReportFixture.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/FailingFile.h"
 
 namespace ferrolin::test {
 namespace {

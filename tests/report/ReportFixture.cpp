@@ -1,4 +1,4 @@
-#include "ReportFixture.h"
+#include "tests/report/ReportFixture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "platform/text/Cp932.h"
-#include "support/Bytes.h"
-#include "support/StrictReport.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/StrictReport.h"
 
 namespace ferrolin::test {
 

@@ -16,7 +16,7 @@
 #include "gui/headless/HeadlessBackend.h"
 #include "host/HostRecords.h"
 #include "report/ReportWriter.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin::test {

@@ -11,7 +11,7 @@
 #include "report/NoteElementTable.h"
 #include "report/ReportTexts.h"
 #include "report/StatementTrees.h"
-#include "support/Bytes.h"
+#include "tests/support/Bytes.h"
 
 namespace ferrolin::test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ReportFixture.h"
-#include "support/Bytes.h"
+#include "tests/report/ReportFixture.h"
+#include "tests/support/Bytes.h"
 
 namespace ferrolin::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "support/StrictReport.h"
+#include "tests/support/StrictReport.h"
 
 #include <string>
 
-#include "support/ProgramRun.h"
-#include "support/TempFolder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace ferrolin::test {
 

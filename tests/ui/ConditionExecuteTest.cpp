@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "DialogFixture.h"
+#include "tests/ui/DialogFixture.h"
 
 namespace ferrolin {
 namespace {

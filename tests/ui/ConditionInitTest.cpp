@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "DialogFixture.h"
+#include "tests/ui/DialogFixture.h"
 
 namespace ferrolin {
 namespace {

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "DialogFixture.h"
-#include "path_services/FileSizeLimit.h"
-#include "support/TempFolder.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempFolder.h"
+#include "tests/ui/DialogFixture.h"
 #include "ui/SettingsRecord.h"
 
 namespace ferrolin {

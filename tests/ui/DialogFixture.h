@@ -11,8 +11,8 @@
 #include <string>
 
 #include "gui/headless/HeadlessBackend.h"
-#include "path_services/TempDriveTree.h"
-#include "support/FakeHost.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/TempDriveTree.h"
 #include "ui/ConditionDlg.h"
 #include "ui/UiTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "path_services/TempDriveTree.h"
+#include "tests/support/TempDriveTree.h"
 #include "ui/FolderChain.h"
 
 namespace ferrolin {

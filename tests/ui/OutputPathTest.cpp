@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "path_services/TempDriveTree.h"
 #include "platform/paths/PathServices.h"
+#include "tests/support/TempDriveTree.h"
 #include "ui/OutputPath.h"
 
 namespace ferrolin {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <set>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 #include "viewer/Checks.h"
 #include "viewer/ReportReader.h"
 

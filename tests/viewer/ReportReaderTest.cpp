@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ViewerFixture.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/viewer/ViewerFixture.h"
 #include "viewer/ReportReader.h"
 
 namespace ferrolin::view {

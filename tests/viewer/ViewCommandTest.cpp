@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "ViewerFixture.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/viewer/ViewerFixture.h"
 #include "viewer/ViewCommand.h"
 
 namespace ferrolin::view {

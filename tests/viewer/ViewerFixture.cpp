@@ -1,9 +1,9 @@
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 #include <stdexcept>
 
 #include "platform/text/Cp932.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace ferrolin::test {
 

@@ -1,0 +1,116 @@
+// Saves PNG pictures of the desktop's dialogs for the documentation: the conditions dialog with
+// its remembered record, the overwrite question, and the progress dialog in the middle of a run.
+// Runs on a virtual desktop with a window manager, in the users' locale (scripts/screenshots).
+//
+// Usage: ferrolin_screenshots FOLDER
+
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/toplevel.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "gui/wx/WxBackend.h"
+#include "gui/wx/WxDialogWindow.h"
+#include "gui/wx/WxSession.h"
+#include "tests/gui/wx/support/ConditionsScene.h"
+#include "tests/gui/wx/support/DesktopUser.h"
+#include "ui/progress/ProgressDlg.h"
+
+namespace ferrolin {
+namespace {
+
+using test::DesktopUser;
+
+void LetTheScreenSettle() {
+    for (int i = 0; i < 10; ++i) {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        } else {
+            wxGUIEventLoop().YieldFor(wxEVT_CATEGORY_UI);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// The window as the desktop shows it, with the window manager's frame and title bar: found on the
+// X server by its title, then taken with its frame by ImageMagick's import.
+bool Capture(wxTopLevelWindow* window, const wxString& file) {
+    LetTheScreenSettle();
+    const wxString command = wxString::Format(
+        "id=$(xdotool search --onlyvisible --name '^%s$' 2>/dev/null | head -n1) && "
+        "[ -n \"$id\" ] && import -frame -window \"$id\" '%s' 2>/dev/null",
+        window->GetTitle(), file);
+    const bool saved = std::system(command.utf8_str()) == 0;
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.utf8_str().data());
+    return saved;
+}
+
+bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
+    test::ConditionsScene scene;
+    bool saved = true;
+    auto window = [&] { return backend.WindowOf(scene.dlg); };
+    DesktopUser user([&] { scene.dlg.EndDialog(-1); });
+    user.When(
+            "the dialog on the screen", [&] { return window() && window()->IsShownOnScreen(); },
+            [&] { DesktopUser::PointAt(window()); })
+        .When(
+            "the start month focused",
+            [&] { return wxWindow::FindFocus() == window()->ControlOf(IDC_START_MONTH); },
+            [&] {
+                saved &= Capture(window(), folder + "/conditions.png");
+                DesktopUser::PressKey(WXK_F12);
+            })
+        .When(
+            "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
+            [&] {
+                WxMessageBox* box = user.ReadyBox();
+                saved &= Capture(box, folder + "/overwrite-question.png");
+                DesktopUser::Click(DesktopUser::ButtonOf(box, wxID_NO));
+            })
+        .When(
+            "the dialog back", [] { return DesktopUser::ShownMessageBox() == nullptr; },
+            [&] { scene.dlg.EndDialog(IDC_CANCEL_BUTTON); });
+    scene.dlg.DoModal();
+    return saved && user.AllStepsDone();
+}
+
+bool ProgressPicture(WxBackend& backend, const wxString& folder) {
+    CProgressDlg dlg;
+    dlg.Create(nullptr);
+    dlg.ShowWindow(true);
+    dlg.StartOverall();
+    dlg.Advance(0, 100);
+    for (int i = 0; i < 2000; ++i) dlg.Pulse();
+    dlg.Advance(100, 300);
+    dlg.Advance(300, 420);
+    dlg.m_pulseBar.SetPos(3);  // a pulse caught in the middle of its sweep
+    backend.PaintAll();
+    const bool saved = Capture(backend.WindowOf(dlg), folder + "/progress.png");
+    dlg.EndDialog(1);
+    dlg.DestroyWindow();
+    return saved;
+}
+
+}  // namespace
+}  // namespace ferrolin
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    ferrolin::WxSession session(argv[0]);
+    if (!session.IsStarted()) {
+        std::fprintf(stderr, "%s: no display\n", argv[0]);
+        return 2;
+    }
+    const wxString folder = wxString::FromUTF8(argv[1]);
+    ferrolin::WxBackend backend;
+    bool saved = ferrolin::ConditionsPictures(backend, folder);
+    saved &= ferrolin::ProgressPicture(backend, folder);
+    return saved ? 0 : 1;
+}

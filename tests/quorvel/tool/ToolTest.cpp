@@ -1,0 +1,326 @@
+// quorvel-host load and launch, run as the programs they are.
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "platform/hostwindow/HostWindowFolder.h"
+#include "quorvel/engine/store/HostStore.h"
+#include "quorvel/engine/store/Statement.h"
+#include "quorvel/engine/store/StoreContract.h"
+#include "tests/quorvel/support/ToolRun.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/TempFolder.h"
+
+namespace quorvel {
+namespace {
+
+using ferrolin::test::ReadFileBytes;
+using ferrolin::test::TempFolder;
+using ferrolin::test::WriteFileBytes;
+
+using test::RunTool;
+using test::ToolRun;
+
+TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
+    TempFolder folder;
+    const auto store = folder.Path() / "s.db";
+    const std::string schema = ContractSchemaSql();
+    struct Case {
+        std::string script;
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {schema + "INSERT INTO host_setting VALUES ('current_user', '鈴木');", 0, ""},
+        {schema + "ALTER TABLE data_set DROP COLUMN company_law_flag;", 1,
+         "table data_set has no column company_law_flag"},
+        {"CREATE TABLE host_setting (key TEXT, value TEXT);", 1, "missing table user_selection"},
+        {schema + "\n\nINSERT INTO nowhere VALUES (1);", 1, "line "},
+        {"", 1, "missing table host_setting"},
+    };
+    WriteFileBytes(store, "old contents");
+    for (const Case& c : cases) {
+        WriteFileBytes(folder.Path() / "f.sql", c.script);
+        const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        if (c.status != 0) {
+            EXPECT_EQ(ReadFileBytes(store), "old contents") << "a failed load keeps the store";
+        } else {
+            HostStore opened;
+            ASSERT_TRUE(opened.OpenPath(store));
+            EXPECT_EQ(opened.TextSetting("current_user", ""), ferrolin::test::Sjis("鈴木"));
+            opened.Close();
+            WriteFileBytes(store, "old contents");
+        }
+    }
+    // The SQL error names the line on which the failing statement starts.
+    WriteFileBytes(folder.Path() / "f.sql", schema + "\n\nINSERT INTO nowhere VALUES (1);");
+    const auto lines = std::count(schema.begin(), schema.end(), '\n');
+    const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+    EXPECT_NE(run.err.find("line " + std::to_string(lines + 3) + ":"), std::string::npos)
+        << run.err;
+    // Nothing is left beside the store.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files += entry.path().filename().string().find(".loading-") != std::string::npos;
+    }
+    EXPECT_EQ(files, 0);
+}
+
+// One value of the new store, read as text.
+std::string StoreValue(const std::filesystem::path& store, const std::string& sql) {
+    HostStore opened;
+    if (!opened.OpenPath(store)) return "cannot open";
+    Statement query(opened.Db(), sql.c_str());
+    return query.Next() == Statement::Step::Row ? query.Raw(0) : "no row";
+}
+
+// The fixture runs in one transaction of load's own, yet means what it means to SQLite: its own
+// transactions and savepoints, triggers, semicolons inside values, statements far longer than a
+// chunk of the file. The checks read what the store holds, never a TEMP table of the fixture's.
+TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
+    TempFolder folder;
+    const auto store = folder.Path() / "s.db";
+    const std::string schema = ContractSchemaSql();
+    const long first = 1 + std::count(schema.begin(), schema.end(), '\n');  // the data's line
+    const std::string line = "line " + std::to_string(first);
+    const std::string longBody(300 * 1024, 'n');
+    struct Case {
+        std::string data;
+        std::string message;  // empty: the load succeeds
+        std::string query;
+        std::string value;
+    };
+    const std::string next = "line " + std::to_string(first + 1);
+    const Case cases[] = {
+        {"BEGIN;\nINSERT INTO host_setting VALUES ('a', '1');\nCOMMIT;", "",
+         "SELECT group_concat(key) FROM host_setting", "a"},
+        {"BEGIN;\nINSERT INTO host_setting VALUES ('a', '1');\nROLLBACK;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         "", "SELECT group_concat(key) FROM host_setting", "b"},
+        {"SAVEPOINT s; INSERT INTO host_setting VALUES ('a', '1');\nROLLBACK TO s;\n"
+         "INSERT INTO host_setting VALUES ('b', '2'); RELEASE s;",
+         "", "SELECT group_concat(key) FROM host_setting", "b"},
+        {"CREATE TABLE log (t TEXT);\n"
+         "CREATE TRIGGER g AFTER INSERT ON host_setting BEGIN\n"
+         "  INSERT INTO log VALUES ('a;b');\n  INSERT INTO log VALUES (new.value);\nEND;\n"
+         "INSERT INTO host_setting VALUES ('k', 'v;w');",
+         "", "SELECT group_concat(t, '|') FROM log", "a;b|v;w"},
+        {"INSERT INTO host_setting VALUES ('a', '1');\nVACUUM;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         "", "SELECT group_concat(key) FROM host_setting", "a,b"},
+        {"INSERT INTO statement_text VALUES ('D1', 0, '" + longBody + "');", "",
+         "SELECT length(body) FROM statement_text", std::to_string(longBody.size())},
+        // A COMMIT or ROLLBACK without the fixture's own BEGIN is SQLite's error, as it was
+        // before load had a transaction.
+        {"INSERT INTO host_setting VALUES ('a', '1');\nCOMMIT;",
+         next + ": cannot commit - no transaction is active", "", ""},
+        {"ROLLBACK;", line + ": cannot rollback - no transaction is active", "", ""},
+        // Rows of a transaction never committed would be lost, or kept, without a word.
+        {"INSERT INTO host_setting VALUES ('a', '1');\nBEGIN;\n"
+         "INSERT INTO host_setting VALUES ('b', '2');",
+         next + ": the transaction begun here is never committed", "", ""},
+        // The line named is the failing statement's own, past the comments before it.
+        {"-- the next statement fails\n/* twice */ INSERT INTO nowhere VALUES (1);",
+         next + ": no such table: nowhere", "", ""},
+        {std::string("INSERT INTO host_setting VALUES ('a', '1');\n") + '\0',
+         next + ": a NUL byte, which SQL text cannot hold", "", ""},
+        {"INSERT INTO account_amount VALUES ('D1', 1, 0, 0, 'abc', 0);\n"
+         "CREATE TEMP TABLE account_amount (data_id, seq, amount_set, slot, debit, credit);",
+         "account_amount (data_id D1, seq 1, amount_set 0, slot 0): debit holds the text 'abc', "
+         "not an integer",
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.substr(0, 80));
+        WriteFileBytes(store, "old contents");
+        WriteFileBytes(folder.Path() / "f.sql", schema + c.data);
+        const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(StoreValue(store, c.query), c.value);
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "quorvel-host: " + (folder.Path() / "f.sql").string() + ": " +
+                                   c.message + "\n");
+            EXPECT_EQ(ReadFileBytes(store), "old contents");
+        }
+    }
+}
+
+TEST(QuorvelHostLoad, TheStoreIsAnOrdinaryFileOfTheUser) {
+    TempFolder folder;
+    const auto fixture = folder.Path() / "f.sql";
+    WriteFileBytes(fixture, ContractSchemaSql());
+    const auto store = folder.Path() / "s.db";
+    for (const mode_t mask : {022, 027, 077}) {
+        const mode_t old = umask(mask);
+        const ToolRun run = RunTool(folder, {"load", fixture, store});
+        umask(old);
+        ASSERT_EQ(run.status, 0) << run.err;
+        struct stat info {};
+        ASSERT_EQ(stat(store.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+    }
+}
+
+TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
+    TempFolder folder;
+    const ToolRun schema = RunTool(folder, {"schema"});
+    ASSERT_EQ(schema.status, 0) << schema.err;
+    EXPECT_EQ(schema.out, ContractSchemaSql());
+    EXPECT_EQ(schema.err, "");
+    // The printed schema plus a folder's data is a store that load accepts.
+    WriteFileBytes(folder.Path() / "f.sql",
+                   schema.out + "INSERT INTO host_setting VALUES ('exp_sys_link', '3');");
+    const auto store = folder.Path() / "s.db";
+    const ToolRun load = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+    ASSERT_EQ(load.status, 0) << load.err;
+    HostStore opened;
+    ASSERT_TRUE(opened.OpenPath(store));
+    EXPECT_EQ(opened.TextSetting("exp_sys_link", ""), "3");
+}
+
+TEST(QuorvelHostLoad, TheSampleCompanyIsAConsistentStore) {
+    TempFolder folder;
+    const auto store = folder.Path() / "sample.db";
+    const ToolRun run =
+        RunTool(folder, {"load", std::string(QUORVEL_SAMPLES_DIR) + "/sample-company.sql", store});
+    ASSERT_EQ(run.status, 0) << run.err;
+    HostStore opened;
+    ASSERT_TRUE(opened.OpenPath(store));
+    // Posted balance-sheet accounts balance once the year's net income is carried into them,
+    // and the posted income and manufacturing accounts add up to the net income account.
+    Statement query(opened.Db(), R"sql(
+SELECT m.amount_set,
+  sum(CASE WHEN a.nature_code & 0x80000000 AND a.status = 0 THEN m.debit - m.credit END),
+  sum(CASE WHEN a.nature_code & 0x60000000 AND a.status = 0 THEN m.credit - m.debit END),
+  sum(CASE WHEN a.nature_code = 0x40200040 THEN m.credit - m.debit END)
+FROM account a JOIN account_amount m USING (data_id, seq)
+WHERE a.data_id = 'MINATO2024' GROUP BY m.amount_set)sql");
+    int sets = 0;
+    while (query.Next() == Statement::Step::Row) {
+        ++sets;
+        EXPECT_EQ(query.Int(1), 0) << "set " << query.Int(0);
+        EXPECT_EQ(query.Int(2), query.Int(3)) << "set " << query.Int(0);
+        EXPECT_GT(query.Int(3), 0);
+    }
+    EXPECT_EQ(sets, 2);
+}
+
+class QuorvelHostLaunch : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("XDG_RUNTIME_DIR", m_runtime.Path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+
+    ToolRun Launch(const std::vector<std::string>& options, const std::vector<std::string>& probe) {
+        std::vector<std::string> args = {"launch"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back("--");
+        args.push_back(QUORVEL_WINDOW_PROBE_BIN);
+        args.insert(args.end(), probe.begin(), probe.end());
+        return RunTool(m_runtime, args);
+    }
+
+    TempFolder m_runtime;
+};
+
+TEST_F(QuorvelHostLaunch, PrintsTheWindowEventsAndEndsWithThePostedResult) {
+    const ToolRun run = Launch({"--window", "-1234", "--message", "32768", "--function", "3"}, {});
+    EXPECT_EQ(run.out,
+              "host window -1234: disabled\n"
+              "host window -1234: now parent of window 4294967297\n"
+              "host window -1234: posted message 32768 wparam 3 lparam 2\n"
+              "host window -1234: enabled\n"
+              "program exited with status 0\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "");
+    // The socket is gone with the host.
+    EXPECT_FALSE(std::filesystem::exists(m_runtime.Path() / "quorvel" / "-1234"));
+}
+
+TEST_F(QuorvelHostLaunch, WithoutAPostTheProgramsStatusStands) {
+    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {"nopost"});
+    EXPECT_EQ(run.out,
+              "host window 5: disabled\n"
+              "host window 5: now parent of window 4294967297\n"
+              "program exited with status 3\n");
+    EXPECT_EQ(run.status, 3);
+}
+
+TEST_F(QuorvelHostLaunch, ADatagramThatDoesNotParseIsLoggedAndIgnored) {
+    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {"garbage"});
+    EXPECT_EQ(run.err, "quorvel-host: ignored datagram \"enable  1\\x0a\"\n");
+    EXPECT_EQ(run.out.find("host window 5: disabled\n"), 0u) << run.out;
+    EXPECT_EQ(run.status, 2);
+}
+
+TEST_F(QuorvelHostLaunch, PassesTheCommandLineAndTheStore) {
+    // /bin/sh as the program shows what it was given.
+    const ToolRun run =
+        RunTool(m_runtime, {"launch", "--store", "/x/y.db", "--window", "7", "--message", "9",
+                            "--function", "70000", "--path", "C:\\a,b.xml", "--", "/bin/sh", "-c",
+                            "printf '%s\\n' \"$QUORVEL_STORE|$1\"; exit 4", "sh"});
+    EXPECT_EQ(run.out, "/x/y.db|7,9,70000,C:\\a,b.xml\nprogram exited with status 4\n");
+    EXPECT_EQ(run.status, 4);
+    const ToolRun raw = RunTool(
+        m_runtime, {"launch", "--args", " 12 ,x", "--", "/bin/sh", "-c", "echo \"[$1]\"", "sh"});
+    EXPECT_EQ(raw.out, "[ 12 ,x]\nprogram exited with status 0\n");
+}
+
+TEST_F(QuorvelHostLaunch, RefusesBadOptionsAndAnUnsafeFolder) {
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--window", "5"},
+          {"--window", "2147483648", "--message", "1", "--function", "1"},
+          {"--message", "1", "--function", "1"},
+          {"--window", "5", "--message", "x", "--function", "1"},
+          {"--frobnicate", "1"}}) {
+        EXPECT_EQ(Launch(options, {}).status, 125) << options[0] << " " << options[1];
+    }
+    const auto folder = m_runtime.Path() / "quorvel";
+    std::filesystem::create_directory(folder);
+    chmod(folder.c_str(), 0755);
+    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {});
+    EXPECT_EQ(run.status, 125);
+    EXPECT_NE(run.err.find("mode must be 0700"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(QuorvelHostLaunch, ReplacesADeadHostsSocketButNotALiveOne) {
+    std::string problem;
+    ASSERT_EQ(ferrolin::CheckHostWindowFolder(true, &problem),
+              ferrolin::HostWindowFolderState::Private);
+    const std::string path = *ferrolin::HostWindowSocketPath(5);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
+    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::vector<std::string> options = {"--window", "5", "--message", "1", "--function", "2"};
+    const ToolRun refused = Launch(options, {});
+    EXPECT_EQ(refused.status, 125);
+    EXPECT_NE(refused.err.find("another host already listens"), std::string::npos) << refused.err;
+    close(fd);  // the socket file stays behind, as after a host that died
+    const ToolRun run = Launch(options, {});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out.find("host window 5: disabled\n"), 0u) << run.out;
+}
+
+TEST_F(QuorvelHostLaunch, AProgramThatCannotStart) {
+    const ToolRun run = RunTool(m_runtime, {"launch", "--", "/no/such/program"});
+    EXPECT_EQ(run.status, 127);
+    EXPECT_NE(run.err.find("cannot start /no/such/program"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvel
