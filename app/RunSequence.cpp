@@ -147,6 +147,8 @@ BOOL CLinkApp::AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataS
         // A path fixed by the host never replaces the one the user chose; a path the user chose
         // is remembered, also in a run the host started without fixing one.
         const bool hostFixedPath = m_launchedByHost == 1 && !m_strFixedPath.empty();
+        // Deliberately on the dialog object whose window closed long ago: the settings are
+        // remembered only once the report is written.
         dialog.SaveSettings(startMonth, endMonth, equityKind,
                             hostFixedPath ? nullptr : &outputPath);
         run.progress->EndDialog(kProgressEndResult);

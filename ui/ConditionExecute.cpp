@@ -39,7 +39,8 @@ void CConditionDlg::OnExecute() {
             return;
     }
 
-    // Only the end is held against the introduction month: a range may start before it.
+    // Only the end is held against the introduction month: a range may start before it. The
+    // period's months are read afresh for this check on purpose, as the range check read them.
     firstMonth = 0;
     lastMonth = 0;
     GetPeriodMonths(m_periodStart, m_periodEnd, &firstMonth, &lastMonth);

@@ -145,7 +145,9 @@ TEST_F(DriveCheckTest, DriveTypesDecideAsTabled) {
     for (const auto& c : cases) EXPECT_EQ(IsUsableDrive(c.path), c.usable ? 1 : 0) << c.path;
 }
 
-TEST_F(DriveCheckTest, ARemovableDriveWithoutItsMediumIsNotWritable) {
+// The writable check looks at the drive's kind only; a root that is no folder is left to the
+// folder check that follows it.
+TEST_F(DriveCheckTest, ADriveWhoseRootIsNotAFolderStillPassesTheWritableCheck) {
     std::filesystem::remove(tree.Unix("e"));
     tree.MakeFile("e");  // the mapped folder is not a directory
     EXPECT_EQ(GetDriveTypeA("E:\\"), DRIVE_NO_ROOT_DIR);
