@@ -1,5 +1,9 @@
 -- Sample host store: 株式会社ミナト精工, a small manufacturer of precision parts, fiscal year
--- 2024/04/01 - 2025/03/31. Load it with: quorvel-host load samples/sample-company.sql STORE.db
+-- 2024/04/01 - 2025/03/31. This is the store's data only: a store is the contract's CREATE TABLE
+-- script followed by it.
+--
+--   { quorvel-host schema; cat samples/sample-company.sql; } > sample.sql
+--   quorvel-host load sample.sql STORE.db
 --
 -- Amounts are ten-thousandths of a yen. Slot 0 holds the opening balances, slots 1 to 12 the
 -- months April to March, slot 13 the closing entries of the year end; slot 14 is unused.
@@ -8,6 +12,12 @@
 -- Posted accounts balance (debits = credits over the year); every total equals the sum of the
 -- accounts it stands for; the year's net income is carried into 繰越利益剰余金 in slot 13.
 -- Amount set 1 (the other amount basis) repeats amount set 0.
+--
+-- 電話加入権 (account 1290) is misclassified on purpose, so that a run shows what the user meets
+-- then: its nature 0x80840004 is a noncurrent asset of none of the three subcategories
+-- (有形固定資産, 無形固定資産, 投資その他の資産), so the run warns once (以下の科目は、正しい分類に
+-- 出力することができません。… 科目コード 1290 正式名称 電話加入権) and the report lists it under each
+-- of the three; 固定資産合計 counts it once.
 
 INSERT INTO host_setting (key, value) VALUES
   ('current_user', 'USER01'),
