@@ -1,5 +1,9 @@
 -- Sample host store: 株式会社ミナト精工, a small manufacturer of precision parts, fiscal year
--- 2024/04/01 - 2025/03/31. Load it with: quorvel-host load samples/sample-company.sql STORE.db
+-- 2024/04/01 - 2025/03/31. This is the store's data only: a store is the contract's CREATE TABLE
+-- script followed by it.
+--
+--   { quorvel-host schema; cat samples/sample-company.sql; } > sample.sql
+--   quorvel-host load sample.sql STORE.db
 --
 -- Amounts are ten-thousandths of a yen. Slot 0 holds the opening balances, slots 1 to 12 the
 -- months April to March, slot 13 the closing entries of the year end; slot 14 is unused.
@@ -8,82 +12,12 @@
 -- Posted accounts balance (debits = credits over the year); every total equals the sum of the
 -- accounts it stands for; the year's net income is carried into 繰越利益剰余金 in slot 13.
 -- Amount set 1 (the other amount basis) repeats amount set 0.
-
--- The stand-in host's data store: one SQLite database that plays the part of the
--- host accounting product's data (users, data sets, per-account sums, saved
--- statement texts, host settings). The stand-in host engine libraries read it;
--- the linkage component never sees it directly, only through the host interfaces.
 --
--- This schema is a contract: fixtures, samples and outside test harnesses write
--- databases of exactly this shape. Columns may be added (with defaults); none of
--- these may be renamed or change meaning.
---
--- Texts: a TEXT value is UTF-8 and the engine hands it out converted to code page
--- 932 (Shift_JIS). A BLOB value in a text column is handed out byte for byte, so
--- fixtures can hold exact or malformed Shift_JIS bytes.
--- Amounts: scaled integers, ten-thousandths of the currency unit.
-
-CREATE TABLE host_setting (
-  key   TEXT PRIMARY KEY,
-  value TEXT NOT NULL
-);
--- Known keys (absent key = the default in brackets):
---   current_user         the user ID that GetCurUserID reports ['USER01']
---   initiate_result      what Initiate returns [0]
---   exp_sys_link         what ExpSysLink returns [0]
---   app_folder_0         GetAppFolderPath(0), a Windows-form folder ending in '\' or '' ['']
---   app_folder_1         GetAppFolderPath(1), likewise ['']
---   target_package_name  the text that replaces ES_APRPACKAGENAME in DispMsg ['Vantoro']
-
-CREATE TABLE user_selection (
-  user_id      TEXT PRIMARY KEY,
-  selected_no1 INTEGER NOT NULL,
-  selected_no2 INTEGER NOT NULL      -- data_no of the data set selected for this user
-);
-
-CREATE TABLE data_set (
-  walk_order              INTEGER PRIMARY KEY,  -- order in which WalkDat delivers the data sets
-  data_id                 TEXT    NOT NULL,     -- at most 15 bytes
-  data_no                 INTEGER NOT NULL,
-  company_name            TEXT    NOT NULL,     -- at most 259 bytes in code page 932
-  period_start            INTEGER NOT NULL,     -- yyyymmdd
-  period_end              INTEGER NOT NULL,     -- yyyymmdd
-  manufacturing_cost_flag INTEGER NOT NULL DEFAULT 0,
-  period15_flag           INTEGER NOT NULL DEFAULT 0,
-  intro_month             INTEGER NOT NULL DEFAULT 0,
-  company_law_flag        INTEGER NOT NULL DEFAULT 1,
-  tax_settings_readable   INTEGER NOT NULL DEFAULT 1,  -- 0: HostTaxSettings Get fails
-  amount_basis_flag       INTEGER NOT NULL DEFAULT 0   -- byte 5 of TaxSettingsInfo
-);
-
-CREATE TABLE account (
-  data_id      TEXT    NOT NULL,
-  seq          INTEGER NOT NULL,          -- cursor order
-  account_code INTEGER NOT NULL,
-  formal_name  TEXT    NOT NULL,          -- at most 56 bytes in code page 932
-  second_name  TEXT    NOT NULL DEFAULT '', -- at most 32 bytes in code page 932
-  status       INTEGER NOT NULL DEFAULT 0,
-  balance_side INTEGER NOT NULL,
-  nature_code  INTEGER NOT NULL,          -- unsigned 32-bit value
-  PRIMARY KEY (data_id, seq)
-);
-
-CREATE TABLE account_amount (             -- missing rows are zero
-  data_id    TEXT    NOT NULL,
-  seq        INTEGER NOT NULL,
-  amount_set INTEGER NOT NULL,            -- 0 or 1
-  slot       INTEGER NOT NULL,            -- 0 to 14
-  debit      INTEGER NOT NULL DEFAULT 0,
-  credit     INTEGER NOT NULL DEFAULT 0,
-  PRIMARY KEY (data_id, seq, amount_set, slot)
-);
-
-CREATE TABLE statement_text (             -- a missing row: GetDataType02 fails for that kind
-  data_id TEXT    NOT NULL,
-  kind    INTEGER NOT NULL,               -- 100, 0 or 1000
-  body    TEXT    NOT NULL,
-  PRIMARY KEY (data_id, kind)
-);
+-- 電話加入権 (account 1290) is misclassified on purpose, so that a run shows what the user meets
+-- then: its nature 0x80840004 is a noncurrent asset of none of the three subcategories
+-- (有形固定資産, 無形固定資産, 投資その他の資産), so the run warns once (以下の科目は、正しい分類に
+-- 出力することができません。… 科目コード 1290 正式名称 電話加入権) and the report lists it under each
+-- of the three; 固定資産合計 counts it once.
 
 INSERT INTO host_setting (key, value) VALUES
   ('current_user', 'USER01'),

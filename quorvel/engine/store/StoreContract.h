@@ -9,7 +9,9 @@
 
 namespace quorvel {
 
-// The contract's CREATE TABLE statements, in SQL.
+// The contract's CREATE TABLE statements: host-store.sql beside this header, byte for byte, built
+// into the library (EmbedText.cmake), so that the stores that fixtures write and the reference
+// that CheckContract reads them against come from the one text.
 const char* ContractSchemaSql();
 
 // Empty when `db` has every table and column of the contract; otherwise a message naming the

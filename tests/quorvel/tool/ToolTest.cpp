@@ -193,9 +193,12 @@ TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
 
 TEST(QuorvelHostLoad, TheSampleCompanyIsAConsistentStore) {
     TempFolder folder;
+    // The sample is data only: it is loaded after the contract, as every fixture is.
+    const auto fixture = folder.Path() / "sample.sql";
+    WriteFileBytes(fixture, ContractSchemaSql() + ReadFileBytes(std::string(QUORVEL_SAMPLES_DIR) +
+                                                                "/sample-company.sql"));
     const auto store = folder.Path() / "sample.db";
-    const ToolRun run =
-        RunTool(folder, {"load", std::string(QUORVEL_SAMPLES_DIR) + "/sample-company.sql", store});
+    const ToolRun run = RunTool(folder, {"load", fixture, store});
     ASSERT_EQ(run.status, 0) << run.err;
     HostStore opened;
     ASSERT_TRUE(opened.OpenPath(store));
