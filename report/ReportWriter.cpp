@@ -10,6 +10,7 @@
 #include "report/xml/SupportInfo.h"
 #include "report/xml/XmlWriter.h"
 #include "ui/progress/ProgressDlg.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin {
 
@@ -17,8 +18,6 @@ namespace {
 
 // The company-name field of the target holds 63 bytes and a terminator.
 constexpr std::size_t kCompanyNameBytes = 63;
-
-constexpr int kProgressEnd = 1000;
 
 }  // namespace
 
@@ -95,7 +94,7 @@ bool CReportWriter::WriteSystem(CXmlWriter& xml, std::int16_t functionId) {
         if (!WriteElementAndPulse(xml, "PROGRAMVER", version)) return false;
     }
     if (!xml.WriteEndTag("SYSTEM", 1)) return false;
-    Advance(m_progressBase, m_progressBase + 100);
+    Advance(m_progressBase, m_progressBase + kReportProgressAfterSystem);
     return true;
 }
 
@@ -129,7 +128,8 @@ bool CReportWriter::WriteBasic(CXmlWriter& xml, const DataSetInfo& info) {
     if (!written) return false;
     Pulse();
     if (!xml.WriteEndTag("BASIC", 1)) return false;
-    Advance(m_progressBase + 100, m_progressBase + 200);
+    Advance(m_progressBase + kReportProgressAfterSystem,
+            m_progressBase + kReportProgressAfterBasic);
     return true;
 }
 
@@ -141,7 +141,7 @@ bool CReportWriter::WriteData(CXmlWriter& xml, const DataSetInfo& info) {
     if (!WriteEquityStatement(xml)) return false;
     if (m_notesAvailable == 1 && !WriteNotesList(xml)) return false;
     if (!xml.WriteEndTag("DATA", 1)) return false;
-    Advance(m_progressBase + 200, kProgressEnd);
+    Advance(m_progressBase + kReportProgressAfterBasic, kProgressEnd);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "host/HostRecords.h"
 #include "platform/io/File.h"
 #include "platform/window/WindowTypes.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin {
 
@@ -38,7 +39,7 @@ public:
     void SetNotesAvailable(std::int32_t available) { m_notesAvailable = available; }
     void SetNotes(const std::vector<std::string>* notes) { m_pNotes = notes; }
     void SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteGroupFlagCount> flags);
-    void SetProgressBase(std::int16_t base) { m_progressBase = base; }  // 500 in a run
+    void SetProgressBase(std::int16_t base) { m_progressBase = base; }
 
     // True when the whole document reached the file. The file is created (or truncated) at
     // `path`, a Windows-form path; it is closed before this returns, on every path.
@@ -99,7 +100,7 @@ private:
     std::int32_t m_notesAvailable = 0;
     const std::vector<std::string>* m_pNotes = nullptr;
     std::array<std::uint8_t, kNoteGroupFlagCount> m_noteFlags = {};
-    std::int16_t m_progressBase = 500;
+    std::int16_t m_progressBase = kReportProgressBase;
 };
 
 }  // namespace ferrolin

@@ -9,6 +9,7 @@
 #include "platform/text/Cp932.h"
 #include "support/Bytes.h"
 #include "support/StrictReport.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin::test {
 
@@ -254,7 +255,7 @@ CReportWriter ReportTest::MakeWriter(HWND owner) {
     writer.SetNotesAvailable(m_notesAvailable ? 1 : 0);
     writer.SetNotes(&m_notes);
     writer.SetNoteDisplayFlags(m_noteFlags);
-    writer.SetProgressBase(500);
+    writer.SetProgressBase(kReportProgressBase);
     return writer;
 }
 
