@@ -24,7 +24,8 @@ constexpr std::size_t kCompanyNameBytes = 63;
 CReportWriter::CReportWriter(std::string productNameFallback)
     : m_productNameFallback(std::move(productNameFallback)) {}
 
-void CReportWriter::SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteGroupFlagCount> flags) {
+void CReportWriter::SetNoteDisplayFlags(
+    std::span<const std::uint8_t, kNoteDisplayFlagCount> flags) {
     std::copy(flags.begin(), flags.end(), m_noteFlags.begin());
 }
 

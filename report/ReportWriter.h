@@ -14,6 +14,7 @@
 
 #include "aggregation/amounts/AccountSumList.h"
 #include "host/HostRecords.h"
+#include "host/HostStatementStore.h"
 #include "platform/io/File.h"
 #include "platform/window/WindowTypes.h"
 #include "ui/progress/ProgressMilestones.h"
@@ -23,8 +24,6 @@ namespace ferrolin {
 class CProgressDlg;
 class CXmlWriter;
 struct StatementRow;
-
-constexpr std::size_t kNoteGroupFlagCount = 50;
 
 class CReportWriter {
 public:
@@ -38,7 +37,7 @@ public:
     void SetEquityKind(std::int16_t kind) { m_equityKind = kind; }  // EquityStatementKind, 1 or 2
     void SetNotesAvailable(std::int32_t available) { m_notesAvailable = available; }
     void SetNotes(const std::vector<std::string>* notes) { m_pNotes = notes; }
-    void SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteGroupFlagCount> flags);
+    void SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteDisplayFlagCount> flags);
     void SetProgressBase(std::int16_t base) { m_progressBase = base; }
 
     // True when the whole document reached the file. The file is created (or truncated) at
@@ -99,7 +98,7 @@ private:
     std::int16_t m_equityKind = 1;
     std::int32_t m_notesAvailable = 0;
     const std::vector<std::string>* m_pNotes = nullptr;
-    std::array<std::uint8_t, kNoteGroupFlagCount> m_noteFlags = {};
+    std::array<std::uint8_t, kNoteDisplayFlagCount> m_noteFlags = {};
     std::int16_t m_progressBase = kReportProgressBase;
 };
 

@@ -165,8 +165,8 @@ std::vector<std::string> SampleNotes() {
     return notes;
 }
 
-std::array<std::uint8_t, kNoteGroupFlagCount> SampleNoteFlags() {
-    std::array<std::uint8_t, kNoteGroupFlagCount> flags = {};
+std::array<std::uint8_t, kNoteDisplayFlagCount> SampleNoteFlags() {
+    std::array<std::uint8_t, kNoteDisplayFlagCount> flags = {};
     flags[0] = 1;
     flags[1] = 1;
     flags[9] = 0;
