@@ -6,7 +6,10 @@
 
 #include "platform/text/Cp932.h"
 #include "report/EntryValues.h"
+#include "report/EquityStatementWriter.h"
+#include "report/NotesListWriter.h"
 #include "report/ReportTexts.h"
+#include "report/StatementWriter.h"
 #include "report/xml/SupportInfo.h"
 #include "report/xml/XmlWriter.h"
 #include "ui/progress/ProgressDlg.h"
@@ -26,7 +29,7 @@ CReportWriter::CReportWriter(std::string productNameFallback)
 
 void CReportWriter::SetNoteDisplayFlags(
     std::span<const std::uint8_t, kNoteDisplayFlagCount> flags) {
-    std::copy(flags.begin(), flags.end(), m_noteFlags.begin());
+    std::copy(flags.begin(), flags.end(), m_inputs.noteFlags.begin());
 }
 
 bool CReportWriter::WriteReport(const std::string& path, std::int16_t functionId,
@@ -136,11 +139,12 @@ bool CReportWriter::WriteBasic(CXmlWriter& xml, const DataSetInfo& info) {
 
 bool CReportWriter::WriteData(CXmlWriter& xml, const DataSetInfo& info) {
     if (!xml.WriteStartTag("DATA", 1)) return false;
-    if (!WriteBalanceSheet(xml)) return false;
-    if (!WriteIncomeStatement(xml)) return false;
-    if (info.manufacturingCostFlag != 0 && !WriteCostOfGoodsManufactured(xml)) return false;
-    if (!WriteEquityStatement(xml)) return false;
-    if (m_notesAvailable == 1 && !WriteNotesList(xml)) return false;
+    CStatementWriter statements(xml, m_inputs);
+    if (!statements.WriteBalanceSheet()) return false;
+    if (!statements.WriteIncomeStatement()) return false;
+    if (info.manufacturingCostFlag != 0 && !statements.WriteCostOfGoodsManufactured()) return false;
+    if (!CEquityStatementWriter(xml, m_inputs).WriteEquityStatement()) return false;
+    if (m_notesAvailable == 1 && !CNotesListWriter(xml, m_inputs).WriteNotesList()) return false;
     if (!xml.WriteEndTag("DATA", 1)) return false;
     Advance(m_progressBase + kReportProgressAfterBasic, kProgressEnd);
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "report/AccountLabel.h"
 #include "support/Bytes.h"
 
 namespace ferrolin::test {
@@ -78,7 +79,7 @@ TEST_F(StatementRulesTest, CleaningRemovesSpacesBracketsAndTheManufacturingMark)
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CReportWriter::CleanAccountName(Sjis(c.name)), Sjis(c.label)) << c.name;
+        EXPECT_EQ(CleanAccountName(Sjis(c.name)), Sjis(c.label)) << c.name;
     }
 }
 
