@@ -6,7 +6,8 @@
 
 namespace ferrolin {
 
-// The strings are tried in table order at every byte, as the host's names may put them anywhere.
+// A byte search, like the other keyword searches of the host's texts: the strings are tried in
+// table order at every byte, so a match may also begin inside a double-byte character.
 std::string CleanAccountName(std::string_view name);
 
 }  // namespace ferrolin
