@@ -6,6 +6,7 @@
 #include "aggregation/EntryName.h"
 #include "aggregation/HostBinding.h"
 #include "ui/progress/ProgressDlg.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::int8_t kStatusLeftOut = 1;
 
 bool CAccountAggregator::Aggregate(std::int32_t amountBasis, const SumQuery& query,
                                    const DataSetInfo& dataSet) {
-    Advance(0, 100);
+    Advance(kProgressStart, kProgressAggregationBegun);
     if (m_pAccountSums == nullptr) return false;
     if (!m_pSumCursor) {
         const std::optional<HostBinding> binding = SelectedDataBinding();
@@ -25,11 +26,11 @@ bool CAccountAggregator::Aggregate(std::int32_t amountBasis, const SumQuery& que
         if (!m_pSumCursor) return false;
         Bind(*m_pSumCursor, *binding);
     }
-    Advance(100, 300);
+    Advance(kProgressAggregationBegun, kProgressCursorMade);
     m_pSumCursor->MoveReady(1, 0, 0, &query, nullptr, 0);
     std::uint32_t count = 0;
     if (m_pSumCursor->GetSumCount(&count) != 0) return false;
-    Advance(300, 400);
+    Advance(kProgressCursorMade, kProgressAccountsCounted);
     if (m_pSumCursor->SetMovePos(0) != 0) return false;
 
     const SlotSelection slots = SelectSlots(amountBasis, query, dataSet);
@@ -47,7 +48,7 @@ bool CAccountAggregator::Aggregate(std::int32_t amountBasis, const SumQuery& que
         if (!AddAccount(record, slots, carry)) return false;
     }
     if (!slots.openingInRange) ApplyCarryForward(carry);
-    Advance(400, 500);
+    Advance(kProgressAccountsCounted, kProgressAccountsTotalled);
     m_pSumCursor->MoveFinish();
     m_pSumCursor.reset();
     return true;

@@ -25,8 +25,6 @@ constexpr std::int16_t kStatementKindSettings = 100;  // InputMode and the [Note
 constexpr std::int16_t kStatementKindNoteSwitch = 0;  // Note=
 constexpr std::int16_t kStatementKindNotes = 1000;    // the notes lines
 
-constexpr std::size_t kNoteDisplayFlagCount = 50;
-
 class CAccountAggregator {
 public:
     CAccountAggregator() = default;

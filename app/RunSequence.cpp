@@ -19,13 +19,13 @@
 #include "report/ReportWriter.h"
 #include "ui/ConditionDlg.h"
 #include "ui/progress/ProgressDlg.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin {
 
 namespace {
 
 constexpr std::int16_t kPastDataIntroMonth = 99;
-constexpr std::int16_t kReportProgressBase = 500;
 constexpr int kProgressEndResult = 1;
 
 std::string FormatDate(std::int32_t date) {

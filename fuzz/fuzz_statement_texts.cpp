@@ -12,6 +12,7 @@
 #include "aggregation/NotesText.h"
 #include "aggregation/StatementSettings.h"
 #include "fuzz/FuzzSupport.h"
+#include "host/HostStatementStore.h"
 
 namespace ferrolin {
 namespace {
@@ -57,7 +58,7 @@ void CheckSwitches(std::string_view text) {
 // One byte per [Note_ section at most: bytes beyond the sections found are never written.
 void CheckDisplayFlags(std::string_view text) {
     constexpr std::uint8_t kUntouched = 0xA5;
-    std::array<std::uint8_t, 50> flags;
+    std::array<std::uint8_t, kNoteDisplayFlagCount> flags;
     flags.fill(kUntouched);
     FillNoteDisplayFlags(text, flags);
     std::size_t sections = 0;

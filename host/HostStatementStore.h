@@ -1,11 +1,17 @@
 #pragma once
 // The host's saved financial statements (hostcore). The component makes its own with Create().
 
+#include <cstddef>
 #include <cstdint>
 
 #include "host/HostInstall.h"
 
 namespace ferrolin {
+
+// The settings text (kind 100) holds a [Note_ section per notes group, whose Disp value says
+// whether the group's notes are shown. The component keeps the flags of the first 50 groups; the
+// aggregation reads them and the report's notes list obeys them.
+inline constexpr std::size_t kNoteDisplayFlagCount = 50;
 
 class HostStatementStore : public HostCreatable<HostStatementStore> {
 public:

@@ -6,10 +6,14 @@
 
 #include "platform/text/Cp932.h"
 #include "report/EntryValues.h"
+#include "report/EquityStatementWriter.h"
+#include "report/NotesListWriter.h"
 #include "report/ReportTexts.h"
+#include "report/StatementWriter.h"
 #include "report/xml/SupportInfo.h"
 #include "report/xml/XmlWriter.h"
 #include "ui/progress/ProgressDlg.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin {
 
@@ -18,15 +22,14 @@ namespace {
 // The company-name field of the target holds 63 bytes and a terminator.
 constexpr std::size_t kCompanyNameBytes = 63;
 
-constexpr int kProgressEnd = 1000;
-
 }  // namespace
 
 CReportWriter::CReportWriter(std::string productNameFallback)
     : m_productNameFallback(std::move(productNameFallback)) {}
 
-void CReportWriter::SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteGroupFlagCount> flags) {
-    std::copy(flags.begin(), flags.end(), m_noteFlags.begin());
+void CReportWriter::SetNoteDisplayFlags(
+    std::span<const std::uint8_t, kNoteDisplayFlagCount> flags) {
+    std::copy(flags.begin(), flags.end(), m_inputs.noteFlags.begin());
 }
 
 bool CReportWriter::WriteReport(const std::string& path, std::int16_t functionId,
@@ -95,7 +98,7 @@ bool CReportWriter::WriteSystem(CXmlWriter& xml, std::int16_t functionId) {
         if (!WriteElementAndPulse(xml, "PROGRAMVER", version)) return false;
     }
     if (!xml.WriteEndTag("SYSTEM", 1)) return false;
-    Advance(m_progressBase, m_progressBase + 100);
+    Advance(m_progressBase, m_progressBase + kReportProgressAfterSystem);
     return true;
 }
 
@@ -129,19 +132,21 @@ bool CReportWriter::WriteBasic(CXmlWriter& xml, const DataSetInfo& info) {
     if (!written) return false;
     Pulse();
     if (!xml.WriteEndTag("BASIC", 1)) return false;
-    Advance(m_progressBase + 100, m_progressBase + 200);
+    Advance(m_progressBase + kReportProgressAfterSystem,
+            m_progressBase + kReportProgressAfterBasic);
     return true;
 }
 
 bool CReportWriter::WriteData(CXmlWriter& xml, const DataSetInfo& info) {
     if (!xml.WriteStartTag("DATA", 1)) return false;
-    if (!WriteBalanceSheet(xml)) return false;
-    if (!WriteIncomeStatement(xml)) return false;
-    if (info.manufacturingCostFlag != 0 && !WriteCostOfGoodsManufactured(xml)) return false;
-    if (!WriteEquityStatement(xml)) return false;
-    if (m_notesAvailable == 1 && !WriteNotesList(xml)) return false;
+    CStatementWriter statements(xml, m_inputs);
+    if (!statements.WriteBalanceSheet()) return false;
+    if (!statements.WriteIncomeStatement()) return false;
+    if (info.manufacturingCostFlag != 0 && !statements.WriteCostOfGoodsManufactured()) return false;
+    if (!CEquityStatementWriter(xml, m_inputs).WriteEquityStatement()) return false;
+    if (m_notesAvailable == 1 && !CNotesListWriter(xml, m_inputs).WriteNotesList()) return false;
     if (!xml.WriteEndTag("DATA", 1)) return false;
-    Advance(m_progressBase + 200, kProgressEnd);
+    Advance(m_progressBase + kReportProgressAfterBasic, kProgressEnd);
     return true;
 }
 

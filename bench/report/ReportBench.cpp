@@ -71,7 +71,7 @@ void BM_WriteReport(benchmark::State& state) {
     info.periodEnd = 20200331;
     info.manufacturingCostFlag = 1;
     const std::vector<std::string> notes = Notes();
-    std::array<std::uint8_t, kNoteGroupFlagCount> flags = {};
+    std::array<std::uint8_t, kNoteDisplayFlagCount> flags = {};
     flags.fill(1);
 
     const int count = static_cast<int>(state.range(0));

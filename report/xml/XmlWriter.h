@@ -1,7 +1,11 @@
 #pragma once
 // The only code that touches the report file. Every call writes one complete line (start tag,
 // end tag, or element with its text) and hands it to the file at once: tabs by level, CR LF, at
-// most two attributes. Values longer than the original's 255-byte buffers are written whole.
+// most two attributes. No length limit applies: a line is built whole in a buffer that grows
+// with it. The report's own texts are short, and the one field the target's format bounds, the
+// company name, is cut to its 63 bytes before it gets here; a line of the host's notes or a value
+// of the support file (up to the 30,000 bytes read of it) is written as long as it is, since
+// cutting it would drop the user's text.
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "aggregation/StatementSettings.h"
+#include "host/HostStatementStore.h"
 
 namespace ferrolin {
 namespace {
@@ -58,7 +59,7 @@ TEST(TextSetsNote, ValueRightAfterTheKey) {
     for (const Case& c : cases) EXPECT_EQ(TextSetsNote(c.text), c.set) << c.text;
 }
 
-using Flags = std::array<std::uint8_t, 50>;
+using Flags = std::array<std::uint8_t, kNoteDisplayFlagCount>;
 
 Flags FlagsOf(const std::string& text) {
     Flags flags{};

@@ -9,6 +9,7 @@
 #include "platform/text/Cp932.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/StrictReport.h"
+#include "ui/progress/ProgressMilestones.h"
 
 namespace ferrolin::test {
 
@@ -164,8 +165,8 @@ std::vector<std::string> SampleNotes() {
     return notes;
 }
 
-std::array<std::uint8_t, kNoteGroupFlagCount> SampleNoteFlags() {
-    std::array<std::uint8_t, kNoteGroupFlagCount> flags = {};
+std::array<std::uint8_t, kNoteDisplayFlagCount> SampleNoteFlags() {
+    std::array<std::uint8_t, kNoteDisplayFlagCount> flags = {};
     flags[0] = 1;
     flags[1] = 1;
     flags[9] = 0;
@@ -254,7 +255,7 @@ CReportWriter ReportTest::MakeWriter(HWND owner) {
     writer.SetNotesAvailable(m_notesAvailable ? 1 : 0);
     writer.SetNotes(&m_notes);
     writer.SetNoteDisplayFlags(m_noteFlags);
-    writer.SetProgressBase(500);
+    writer.SetProgressBase(kReportProgressBase);
     return writer;
 }
 

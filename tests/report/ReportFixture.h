@@ -49,7 +49,7 @@ void AppendAll(CAccountSumList& list, const std::vector<EntrySpec>& specs);
 
 std::vector<EntrySpec> SampleAccounts();
 std::vector<std::string> SampleNotes();  // code page 932
-std::array<std::uint8_t, kNoteGroupFlagCount> SampleNoteFlags();
+std::array<std::uint8_t, kNoteDisplayFlagCount> SampleNoteFlags();
 DataSetInfo SampleDataSet(bool keepsManufacturingCost);
 
 // The hand-written expected report for one combination of the two switches: code page 932 with
@@ -78,7 +78,7 @@ protected:
     CProgressDlg m_progress;
     CAccountSumList m_accounts;
     std::vector<std::string> m_notes;
-    std::array<std::uint8_t, kNoteGroupFlagCount> m_noteFlags = {};
+    std::array<std::uint8_t, kNoteDisplayFlagCount> m_noteFlags = {};
     bool m_notesAvailable = false;
     bool m_written = false;  // WriteReport's result in the last Write
 };

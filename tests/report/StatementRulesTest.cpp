@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/AccountLabel.h"
 #include "tests/report/ReportFixture.h"
 #include "tests/support/Bytes.h"
 
@@ -78,7 +79,7 @@ TEST_F(StatementRulesTest, CleaningRemovesSpacesBracketsAndTheManufacturingMark)
         {"", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CReportWriter::CleanAccountName(Sjis(c.name)), Sjis(c.label)) << c.name;
+        EXPECT_EQ(CleanAccountName(Sjis(c.name)), Sjis(c.label)) << c.name;
     }
 }
 

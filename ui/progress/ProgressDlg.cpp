@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "ui/progress/ProgressMilestones.h"
 #include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 
 namespace {
-constexpr int kOverallTop = 1000;
 constexpr int kPulseTop = 5;
+// The caption shows whole per cent of the overall scale.
+constexpr int kStepsPerPercent = kProgressEnd / 100;
 }  // namespace
 
 CProgressDlg::CProgressDlg() : CDialog(ProgressDialogTemplate(), nullptr) {}
@@ -20,17 +22,17 @@ void CProgressDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CProgressDlg::StartOverall() {
-    m_overallBar.SetRange(0, kOverallTop);
+    m_overallBar.SetRange(kProgressStart, kProgressEnd);
     m_overallBar.SetStep(1);
-    m_overallBar.SetPos(0);
+    m_overallBar.SetPos(kProgressStart);
 }
 
 void CProgressDlg::Advance(std::int16_t from, std::int16_t to) {
     for (int v = from; v <= to; ++v) {
-        if (v % 10 == 0) {
+        if (v % kStepsPerPercent == 0) {
             char caption[64];
             std::snprintf(caption, sizeof caption, progress_texts::kCaptionFormat.Cp932().c_str(),
-                          v / 10);
+                          v / kStepsPerPercent);
             SetWindowText(caption);
         }
         // A full run steps the bar 1,007 times over 0 to 1000, because consecutive ranges share

@@ -1,10 +1,9 @@
-// The statement of changes in net assets: twelve fixed columns, each the sum of the accounts of
-// its natures, and for retained earnings brought forward the period's net income as a change.
+#include "report/EquityStatementWriter.h"
 
+#include "report/AccountLabel.h"
 #include "report/EntryValues.h"
 #include "report/EquityColumnTable.h"
 #include "report/ReportTexts.h"
-#include "report/ReportWriter.h"
 #include "report/xml/XmlWriter.h"
 
 namespace ferrolin {
@@ -34,23 +33,25 @@ bool AddEntry(ColumnSums& sums, const AccountSumEntry& entry) {
 bool TakesEntry(int column, const AccountSumEntry& entry) {
     if (column != kSeparateReserveColumn && column != kVoluntaryReserveColumn) return true;
     const bool separate =
-        CReportWriter::CleanAccountName(FormalName(entry)).find(kSeparateReserveName.Cp932()) !=
-        std::string::npos;
+        CleanAccountName(FormalName(entry)).find(kSeparateReserveName.Cp932()) != std::string::npos;
     return column == kSeparateReserveColumn ? separate : !separate;
 }
 
 }  // namespace
 
-bool CReportWriter::WriteEquityStatement(CXmlWriter& xml) {
-    if (!xml.WriteStartTag("StatementChangesNetAssets", 2)) return false;
-    if (!xml.WriteElement("Select", DecimalText(m_equityKind), 3)) return false;
+CEquityStatementWriter::CEquityStatementWriter(CXmlWriter& xml, const ReportInputs& inputs)
+    : m_xml(xml), m_inputs(inputs), m_accounts(inputs.accountSums) {}
+
+bool CEquityStatementWriter::WriteEquityStatement() {
+    if (!m_xml.WriteStartTag("StatementChangesNetAssets", 2)) return false;
+    if (!m_xml.WriteElement("Select", DecimalText(m_inputs.equityKind), 3)) return false;
 
     for (int column = 0; column < kEquityColumnCount; ++column) {
         ColumnSums sums;
         for (const EquityColumnSource& source : EquityColumnTable) {
             if (source.column != column) continue;
             std::vector<const AccountSumEntry*> entries;
-            if (!CollectByNature(source.natureCode, entries)) return false;
+            if (!m_accounts.CollectByNature(source.natureCode, entries)) return false;
             for (const AccountSumEntry* entry : entries) {
                 if (TakesEntry(column, *entry) && !AddEntry(sums, *entry)) return false;
             }
@@ -59,35 +60,35 @@ bool CReportWriter::WriteEquityStatement(CXmlWriter& xml) {
 
         std::int64_t netIncome = 0;
         if (column == kRetainedEarningsColumn) {
-            const AccountSumEntry* account = FindAccount(kNetIncomeNature);
+            const AccountSumEntry* account = m_accounts.FindAccount(kNetIncomeNature);
             if (account == nullptr) return false;
             netIncome = WholeUnits(account->changeAmount);
         }
 
-        if (!xml.WriteStartTag("ChangesNetAssetsItem", 3)) return false;
-        if (!xml.WriteElement("AccountList", kEquityColumnTexts[column].Cp932(), 4)) return false;
+        if (!m_xml.WriteStartTag("ChangesNetAssetsItem", 3)) return false;
+        if (!m_xml.WriteElement("AccountList", kEquityColumnTexts[column].Cp932(), 4)) return false;
         if (sums.previousEnd != 0 &&
-            !xml.WriteElement("BalanceEndPreviousPeriod", DecimalText(sums.previousEnd), 4))
+            !m_xml.WriteElement("BalanceEndPreviousPeriod", DecimalText(sums.previousEnd), 4))
             return false;
         if (sums.change != 0 || netIncome != 0) {
-            if (!xml.WriteStartTag("ChangesItemsDuringPeriod", 4)) return false;
-            if (!xml.WriteElement("TotalChangesItemsDuringPeriod", DecimalText(sums.change), 5))
+            if (!m_xml.WriteStartTag("ChangesItemsDuringPeriod", 4)) return false;
+            if (!m_xml.WriteElement("TotalChangesItemsDuringPeriod", DecimalText(sums.change), 5))
                 return false;
             if (column == kRetainedEarningsColumn && netIncome != 0) {
-                const bool written = xml.WriteStartTag("ChangesItem", 5) &&
-                                     xml.WriteElement("Reason", kNetIncomeReason.Cp932(), 6) &&
-                                     xml.WriteElement("Amount", DecimalText(netIncome), 6) &&
-                                     xml.WriteEndTag("ChangesItem", 5);
+                const bool written = m_xml.WriteStartTag("ChangesItem", 5) &&
+                                     m_xml.WriteElement("Reason", kNetIncomeReason.Cp932(), 6) &&
+                                     m_xml.WriteElement("Amount", DecimalText(netIncome), 6) &&
+                                     m_xml.WriteEndTag("ChangesItem", 5);
                 if (!written) return false;
             }
-            if (!xml.WriteEndTag("ChangesItemsDuringPeriod", 4)) return false;
+            if (!m_xml.WriteEndTag("ChangesItemsDuringPeriod", 4)) return false;
         }
         if (sums.currentEnd != 0 &&
-            !xml.WriteElement("BalanceEndCurrentPeriod", DecimalText(sums.currentEnd), 4))
+            !m_xml.WriteElement("BalanceEndCurrentPeriod", DecimalText(sums.currentEnd), 4))
             return false;
-        if (!xml.WriteEndTag("ChangesNetAssetsItem", 3)) return false;
+        if (!m_xml.WriteEndTag("ChangesNetAssetsItem", 3)) return false;
     }
-    return xml.WriteEndTag("StatementChangesNetAssets", 2);
+    return m_xml.WriteEndTag("StatementChangesNetAssets", 2);
 }
 
 }  // namespace ferrolin

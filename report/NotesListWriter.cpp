@@ -1,11 +1,6 @@
-// The notes list: the note element table walked in order, a row written when the notes text marks
-// its item as shown and its group's display flag is set, with the item's text lines as Line
-// elements. The notes text is a list of blocks:
-//   "<ID>" and the item's ID, two lines not read, "<Disp>1" when shown, "<Value>", then one
-//   "<Line>" line per text line.
+#include "report/NotesListWriter.h"
 
 #include "report/NoteElementTable.h"
-#include "report/ReportWriter.h"
 #include "report/xml/XmlWriter.h"
 
 namespace ferrolin {
@@ -53,43 +48,46 @@ std::string LineText(const std::string& line) {
 
 }  // namespace
 
-bool CReportWriter::WriteNotesList(CXmlWriter& xml) {
-    if (!xml.WriteStartTag("ListNotesNonConsolidated", 2)) return false;
+CNotesListWriter::CNotesListWriter(CXmlWriter& xml, const ReportInputs& inputs)
+    : m_xml(xml), m_inputs(inputs) {}
+
+bool CNotesListWriter::WriteNotesList() {
+    if (!m_xml.WriteStartTag("ListNotesNonConsolidated", 2)) return false;
     std::size_t row = 0;
     while (NoteElementTable[row].level != 0) {
-        const std::optional<std::size_t> next = WriteNoteEntry(row, xml);
+        const std::optional<std::size_t> next = WriteNoteEntry(row);
         if (!next) return false;
         row = *next;
     }
-    return xml.WriteEndTag("ListNotesNonConsolidated", 2);
+    return m_xml.WriteEndTag("ListNotesNonConsolidated", 2);
 }
 
 // A hidden row's shown descendants are written as roots of their own subtrees, at their own
 // levels, so that no shown note is lost with its parent.
-std::optional<std::size_t> CReportWriter::WriteNoteEntry(std::size_t row, CXmlWriter& xml) {
+std::optional<std::size_t> CNotesListWriter::WriteNoteEntry(std::size_t row) {
     const NoteElement& note = NoteElementTable[row];
     std::size_t end = row + 1;
     while (NoteElementTable[end].level > note.level) ++end;
 
     const bool shown = IsNoteShown(note.id) && note.group >= 0 &&
-                       static_cast<std::size_t>(note.group) < m_noteFlags.size() &&
-                       m_noteFlags[static_cast<std::size_t>(note.group)] != 0;
+                       static_cast<std::size_t>(note.group) < m_inputs.noteFlags.size() &&
+                       m_inputs.noteFlags[static_cast<std::size_t>(note.group)] != 0;
     if (shown) {
-        if (!xml.WriteStartTag(note.element, note.level)) return std::nullopt;
-        WriteNoteLines(note.id, note.level + 1, xml);
+        if (!m_xml.WriteStartTag(note.element, note.level)) return std::nullopt;
+        WriteNoteLines(note.id, note.level + 1);
     }
     for (std::size_t child = row + 1; child < end;) {
-        const std::optional<std::size_t> next = WriteNoteEntry(child, xml);
+        const std::optional<std::size_t> next = WriteNoteEntry(child);
         if (!next) return std::nullopt;
         child = *next;
     }
-    if (shown && !xml.WriteEndTag(note.element, note.level)) return std::nullopt;
+    if (shown && !m_xml.WriteEndTag(note.element, note.level)) return std::nullopt;
     return end;
 }
 
-bool CReportWriter::IsNoteShown(std::int32_t id) const {
-    if (m_pNotes == nullptr) return false;
-    const std::vector<std::string>& lines = *m_pNotes;
+bool CNotesListWriter::IsNoteShown(std::int32_t id) const {
+    if (m_inputs.notes == nullptr) return false;
+    const std::vector<std::string>& lines = *m_inputs.notes;
     const std::string digits = std::to_string(id);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!IsBlockOf(lines[i], digits) || i + kDispOffset >= lines.size()) continue;
@@ -103,9 +101,9 @@ bool CReportWriter::IsNoteShown(std::int32_t id) const {
 }
 
 // A failed write shows at the row's end tag, since the file is closed by then.
-void CReportWriter::WriteNoteLines(std::int32_t id, int level, CXmlWriter& xml) {
-    if (m_pNotes == nullptr) return;
-    const std::vector<std::string>& lines = *m_pNotes;
+void CNotesListWriter::WriteNoteLines(std::int32_t id, int level) {
+    if (m_inputs.notes == nullptr) return;
+    const std::vector<std::string>& lines = *m_inputs.notes;
     const std::string digits = std::to_string(id);
     std::size_t block = 0;
     while (block < lines.size() && !IsBlockOf(lines[block], digits)) ++block;
@@ -113,7 +111,7 @@ void CReportWriter::WriteNoteLines(std::int32_t id, int level, CXmlWriter& xml) 
         return;
     for (std::size_t j = block + kFirstLineOffset; j < lines.size() && Holds(lines[j], kLineMarker);
          ++j) {
-        if (!xml.WriteElement("Line", LineText(lines[j]), level)) return;
+        if (!m_xml.WriteElement("Line", LineText(lines[j]), level)) return;
     }
 }
 
