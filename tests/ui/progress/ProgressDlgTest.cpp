@@ -5,7 +5,6 @@
 
 #include "gui/headless/HeadlessBackend.h"
 #include "ui/progress/ProgressDlg.h"
-#include "ui/progress/ProgressMilestones.h"
 #include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
@@ -91,16 +90,10 @@ TEST_F(ProgressDlgTest, PulseEndsEmptyWithTheDialogInFront) {
 }
 
 TEST_F(ProgressDlgTest, FullRunEndsFullAtOneHundredPerCent) {
-    // The run's stages as the aggregation and the report advance over them.
-    const std::int16_t stages[][2] = {
-        {kProgressStart, kProgressAggregationBegun},
-        {kProgressAggregationBegun, kProgressCursorMade},
-        {kProgressCursorMade, kProgressAccountsCounted},
-        {kProgressAccountsCounted, kProgressAccountsTotalled},
-        {kReportProgressBase, kReportProgressBase + kReportProgressAfterSystem},
-        {kReportProgressBase + kReportProgressAfterSystem,
-         kReportProgressBase + kReportProgressAfterBasic},
-        {kReportProgressBase + kReportProgressAfterBasic, kProgressEnd}};
+    // The run's stages as the aggregation and the report advance over them, written out here
+    // so that a change of the milestones (ProgressMilestones.h) shows in this test.
+    const std::int16_t stages[][2] = {{0, 100},   {100, 300}, {300, 400}, {400, 500},
+                                      {500, 600}, {600, 700}, {700, 1000}};
     for (const auto& stage : stages) dialog.Advance(stage[0], stage[1]);
     EXPECT_EQ(dialog.m_overallBar.GetPos(), 1000);
     EXPECT_EQ(dialog.GetWindowText(), Caption(100));
