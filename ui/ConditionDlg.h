@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/io/Placement.h"
 #include "platform/window/Dialog.h"
 #include "ui/ConditionDialogTemplate.h"
 
@@ -71,6 +72,8 @@ public:
     std::int16_t m_equityKind = kShareholdersEquity;
     std::int32_t m_isPathFixed = 0;
     std::string m_rememberedPath;  // the path of the settings record; empty when none
+    // Set by Execute: whether the report may replace a file at the output path.
+    Placement m_outputPlacement = Placement::NewOnly;
 
 private:
     std::string SettingsKey() const;

@@ -89,11 +89,13 @@ void CConditionDlg::OnExecute() {
 
     // The host chose this file and expects it written: no question.
     if (m_isPathFixed == 1) {
+        m_outputPlacement = Placement::Replace;
         EndDialog(IDC_EXECUTE);
         return;
     }
     CFileStatus status;
     if (!GetFileStatus(m_strOutputPath, &status)) {
+        m_outputPlacement = Placement::NewOnly;
         EndDialog(IDC_EXECUTE);
         return;
     }
@@ -103,6 +105,7 @@ void CConditionDlg::OnExecute() {
         return;
     }
     if (AskYesNo(t::kOverwrite) == IDYES) {
+        m_outputPlacement = Placement::Replace;
         EndDialog(IDC_EXECUTE);
     } else {
         FocusEdit(m_editOutputPath);
