@@ -118,6 +118,7 @@ BOOL CLinkApp::AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataS
     run.writer->SetAccountSums(&m_accountSums);
     run.writer->SetOwnerWindow(run.progress->GetSafeHwnd());
     run.writer->SetEquityKind(equityKind);
+    run.writer->SetPlacement(dialog.m_outputPlacement);
 
     BuildSumQuery(&query, &dataSet, startMonth, endMonth);
     const std::int32_t basis = taxSettings.amountBasisFlag != 0 ? 1 : 0;

@@ -43,8 +43,9 @@ bool CReportWriter::WriteReport(CFile& file, const std::string& path, std::int16
     CXmlWriter xml;
     bool written = false;
     try {
-        xml.Open(&file, path);
-        written = WriteDocument(xml, functionId, info);
+        xml.Open(&file, path, m_placement);
+        // Only a whole document is put in place; anything less leaves the path as it was.
+        written = WriteDocument(xml, functionId, info) && xml.Commit();
     } catch (const std::bad_alloc&) {
         // Memory ran out outside the account collections (which report it themselves): the
         // document ends as after any other failure that is not a write failure.

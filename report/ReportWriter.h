@@ -39,9 +39,12 @@ public:
     void SetNotes(const std::vector<std::string>* notes) { m_inputs.notes = notes; }
     void SetNoteDisplayFlags(std::span<const std::uint8_t, kNoteDisplayFlagCount> flags);
     void SetProgressBase(std::int16_t base) { m_progressBase = base; }
+    // How the report may take its place at its path (Execute decided it with the user).
+    void SetPlacement(Placement placement) { m_placement = placement; }
 
-    // True when the whole document reached the file. The file is created (or truncated) at
-    // `path`, a Windows-form path; it is closed before this returns, on every path.
+    // True when the whole document was written, flushed and put in place at `path`, a
+    // Windows-form path; otherwise the path is as it was before. The file is closed before this
+    // returns, on every path.
     bool WriteReport(const std::string& path, std::int16_t functionId, const DataSetInfo& info);
     // The same on a file object of the caller's (tests hand in one whose writes fail).
     bool WriteReport(CFile& file, const std::string& path, std::int16_t functionId,
@@ -64,6 +67,7 @@ private:
     std::string m_productNameFallback;
     CProgressDlg* m_pProgressDlg = nullptr;
     std::int16_t m_progressBase = kReportProgressBase;
+    Placement m_placement = Placement::NewOnly;
     std::int32_t m_notesAvailable = 0;  // 1: DATA ends with the notes list
     ReportInputs m_inputs;
 };

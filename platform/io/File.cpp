@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/io/PlacedFile.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {
 
+CFile::CFile() = default;
 CFile::~CFile() { Close(); }
 
 bool CFile::Open(const std::string& windowsPath, unsigned flags) {
@@ -52,6 +54,30 @@ bool CFile::Open(const std::string& windowsPath, unsigned flags) {
     return true;
 }
 
+bool CFile::OpenPlaced(const std::string& windowsPath, Placement placement) {
+    Close();
+    auto placed = std::make_unique<CPlacedFile>();
+    if (!placed->Open(windowsPath, placement)) return false;
+    m_fd = placed->Fd();
+    m_placed = std::move(placed);
+    return true;
+}
+
+bool CFile::Commit() {
+    if (m_fd < 0) return false;
+    if (m_placed) {
+        m_fd = -1;
+        const bool committed = m_placed->Commit();
+        m_placed.reset();
+        return committed;
+    }
+    // A write the disk has not taken yet, or one a network share lost, shows only here.
+    const bool flushed = ::fsync(m_fd) == 0;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    return flushed && closed;
+}
+
 void CFile::Write(const void* data, std::size_t size) {
     if (m_fd < 0) throw CFileException("file not open");
     const char* bytes = static_cast<const char*>(data);
@@ -76,6 +102,10 @@ std::size_t CFile::Read(void* data, std::size_t size) {
 }
 
 void CFile::Close() {
+    if (m_placed) {
+        m_fd = -1;
+        m_placed.reset();  // removes the new file
+    }
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

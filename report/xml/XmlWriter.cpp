@@ -1,5 +1,7 @@
 #include "report/xml/XmlWriter.h"
 
+#include <utility>
+
 #include "platform/text/Cp932.h"
 
 namespace ferrolin {
@@ -43,13 +45,10 @@ void AppendAttributes(std::string& line, const std::optional<XmlAttr>& first,
 
 }  // namespace
 
-void CXmlWriter::Open(CFile* file, const std::string& path) {
+void CXmlWriter::Open(CFile* file, const std::string& path, Placement placement) {
     Close();
     m_path = path;
-    if (file != nullptr &&
-        file->Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-        m_file = file;
-    }
+    if (file != nullptr && file->OpenPlaced(path, placement)) m_file = file;
 }
 
 bool CXmlWriter::WriteRaw(std::string_view text) {
@@ -59,7 +58,7 @@ bool CXmlWriter::WriteRaw(std::string_view text) {
         return true;
     } catch (const CFileException&) {
         // Once a write has failed nothing more may reach the file: close it, so every later
-        // call reports false as well. What was written stays.
+        // call reports false as well. A report that is not whole is never put in place.
         Close();
         return false;
     }
@@ -137,6 +136,12 @@ void CXmlWriter::AppendEscaped(std::string& escaped, std::string_view text) {
         }
     }
     escaped += text.substr(runStart);
+}
+
+bool CXmlWriter::Commit() {
+    if (m_file == nullptr) return false;
+    CFile* file = std::exchange(m_file, nullptr);
+    return file->Commit();
 }
 
 void CXmlWriter::Close() {

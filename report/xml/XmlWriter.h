@@ -22,9 +22,10 @@ struct XmlAttr {
 
 class CXmlWriter {
 public:
-    // Creates or truncates the file, write-only and not shared; a file that cannot be made leaves
-    // the writer closed, so every later write reports false. The file object stays the caller's.
-    void Open(CFile* file, const std::string& path);
+    // Makes the report's new file, write-only and not shared, to take the place of `path` as
+    // `placement` allows once Commit finds it whole; a file that cannot be made leaves the writer
+    // closed, so every later write reports false. The file object stays the caller's.
+    void Open(CFile* file, const std::string& path, Placement placement);
     bool WriteRaw(std::string_view text);
     bool WriteStartTag(std::string_view name, int level, std::optional<XmlAttr> first = {},
                        std::optional<XmlAttr> second = {});
@@ -39,6 +40,10 @@ public:
     static std::string EscapeText(std::string_view text);
     // The same appended to `out`.
     static void AppendEscaped(std::string& out, std::string_view text);
+    // Puts the written file in place (flushed, closed without error); false when it could not
+    // be, or a write had failed: the path is then as it was. The writer is closed afterwards.
+    bool Commit();
+    // Closes without committing: the new file is removed.
     void Close();
 
 private:

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "tests/report/ReportFixture.h"
+#include "tests/support/RecordingFile.h"
 
 namespace {
 
@@ -57,11 +58,16 @@ TEST_F(AllocationFailureTest, AnyFailedAllocationEndsTheReportCleanly) {
         CReportWriter writer = MakeWriter();
         writer.SetProgressDialog(nullptr);  // the window model is not under test here
         g_failed = false;
+        const std::string before = ReadFileBytes(m_folder.Path() / "report.xml");
         g_allocationsBeforeFailure = k;
-        const bool written = writer.WriteReport(path, 3, info);
+        RecordingFile file;
+        const bool written = writer.WriteReport(file, path, 3, info);
         g_allocationsBeforeFailure = -1;
-        const std::vector<std::string> lines =
-            Utf8Lines(ReadFileBytes(m_folder.Path() / "report.xml"));
+        const std::vector<std::string> lines = Utf8Lines(file.Written());
+        // Only a whole report is ever put in place.
+        if (!written) {
+            EXPECT_EQ(ReadFileBytes(m_folder.Path() / "report.xml"), before);
+        }
 
         if (written) {
             EXPECT_EQ(lines, expected);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/text/Cp932.h"
 #include "platform/window/WindowServices.h"
@@ -167,8 +168,8 @@ TEST_F(ReportDocumentTest, AReportPathThatCannotBeCreatedGivesFalseAndNoFile) {
     EXPECT_FALSE(std::filesystem::exists(m_folder.Path() / "missing"));
 }
 
-// Every line is one write, so a file whose Nth write fails holds exactly the N-1 lines before it,
-// whichever section the failure hits.
+// Every line is one write, so a file whose Nth write fails got exactly the N-1 lines before it,
+// whichever section the failure hits; and such a file is never put in place.
 TEST_F(ReportDocumentTest, AFailedWriteAtAnyLineEndsTheReportAtThatLine) {
     UseSample();
     m_notesAvailable = true;
@@ -181,7 +182,8 @@ TEST_F(ReportDocumentTest, AFailedWriteAtAnyLineEndsTheReportAtThatLine) {
         FailingFile file(failAt);
         CReportWriter writer = MakeWriter(/*owner=*/0x4242);
         const bool written = writer.WriteReport(file, path, 3, SampleDataSet(true));
-        const auto lines = Utf8Lines(ReadFileBytes(m_folder.Path() / "report.xml"));
+        const auto lines = Utf8Lines(file.Written());
+        EXPECT_EQ(std::filesystem::exists(m_folder.Path() / "report.xml"), written);
 
         const bool allFit = failAt > static_cast<int>(expectedLines.size());
         EXPECT_EQ(written, allFit);

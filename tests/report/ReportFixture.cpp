@@ -8,6 +8,7 @@
 
 #include "platform/text/Cp932.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/RecordingFile.h"
 #include "tests/support/StrictReport.h"
 #include "ui/progress/ProgressMilestones.h"
 
@@ -256,17 +257,26 @@ CReportWriter ReportTest::MakeWriter(HWND owner) {
     writer.SetNotes(&m_notes);
     writer.SetNoteDisplayFlags(m_noteFlags);
     writer.SetProgressBase(kReportProgressBase);
+    // Tests write the same path again and again, as a user who agrees to replace the last report.
+    writer.SetPlacement(Placement::Replace);
     return writer;
 }
 
 std::string ReportTest::Write(CReportWriter& writer, const DataSetInfo& info,
                               std::int16_t functionId) {
-    m_written = writer.WriteReport(ReportPath(), functionId, info);
-    // A report announced as written must be one the target's importer reads.
+    const auto onDisk = m_folder.Path() / "report.xml";
+    const std::string before = ReadFileBytes(onDisk);
+    RecordingFile file;
+    m_written = writer.WriteReport(file, ReportPath(), functionId, info);
     if (m_written) {
-        EXPECT_TRUE(IsStrictReportFile(m_folder.Path() / "report.xml"));
+        // A report announced as written is the whole document, one the target's importer reads.
+        EXPECT_EQ(ReadFileBytes(onDisk), file.Written());
+        EXPECT_TRUE(IsStrictReportFile(onDisk));
+    } else {
+        // One that is not whole never takes the last report's place.
+        EXPECT_EQ(ReadFileBytes(onDisk), before);
     }
-    return ReadFileBytes(m_folder.Path() / "report.xml");
+    return file.Written();
 }
 
 }  // namespace ferrolin::test

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "platform/io/File.h"
+#include "tests/support/RecordingFile.h"
 
 namespace ferrolin::test {
 
-class FailingFile : public CFile {
+class FailingFile : public RecordingFile {
 public:
     // Writes 1 .. failAt-1 succeed and reach the file; write failAt and later ones throw.
     explicit FailingFile(int failAt) : m_failAt(failAt) {}
     void Write(const void* data, std::size_t size) override {
         if (++m_writes >= m_failAt) throw CFileException("device full");
-        CFile::Write(data, size);
+        RecordingFile::Write(data, size);
     }
     int Writes() const { return m_writes; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(XmlWriterTest, WritesOneCompleteLinePerCall) {
-    m_writer.Open(&m_file, Path());
+    m_writer.Open(&m_file, Path(), Placement::NewOnly);
     EXPECT_TRUE(m_writer.WriteStartTag("REPORT", 0));
     EXPECT_TRUE(m_writer.WriteStartTag("Assets", 3, XmlAttr{"Label", "A&B"}));
     EXPECT_TRUE(m_writer.WriteElement("GrossProfit", "", 6, XmlAttr{"Label", "x'y"},
@@ -37,7 +38,7 @@ TEST_F(XmlWriterTest, WritesOneCompleteLinePerCall) {
     EXPECT_TRUE(m_writer.WriteStartTag("Only", -2, std::nullopt, XmlAttr{"Label", "ignored"}));
     EXPECT_TRUE(m_writer.WriteElement("a&b", "\x95\x5C", 0));  // names pass unescaped
     EXPECT_TRUE(m_writer.WriteEndTag("REPORT", 0));
-    m_writer.Close();
+    EXPECT_TRUE(m_writer.Commit());
     EXPECT_EQ(Written(),
               "<REPORT>\r\n"
               "\t\t\t<Assets Label=\"A&amp;B\">\r\n"
@@ -89,48 +90,50 @@ TEST(XmlEscape, KeepsOnlyCharactersOfTheCodePageAndOfXml) {
 }
 
 TEST_F(XmlWriterTest, EveryEscapedValueMakesAStrictReport) {
-    m_writer.Open(&m_file, Path());
+    m_writer.Open(&m_file, Path(), Placement::NewOnly);
     m_writer.WriteRaw("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n");
     m_writer.WriteStartTag("REPORT", 0);
     for (const EscapeCase& c : EscapeCases())
         EXPECT_TRUE(m_writer.WriteElement("Item", c.in, 1, XmlAttr{"Label", c.in}));
     EXPECT_TRUE(m_writer.WriteEndTag("REPORT", 0));
-    m_writer.Close();
+    EXPECT_TRUE(m_writer.Commit());
     EXPECT_TRUE(test::IsStrictReportFile(m_folder.Path() / "r.xml"));
 }
 
 TEST_F(XmlWriterTest, LongValuesAreWrittenWhole) {
     const std::string text(1000, 'x');
-    m_writer.Open(&m_file, Path());
+    m_writer.Open(&m_file, Path(), Placement::NewOnly);
     EXPECT_TRUE(m_writer.WriteElement("Line", text, 4));
-    m_writer.Close();
+    EXPECT_TRUE(m_writer.Commit());
     EXPECT_EQ(Written(), "\t\t\t\t<Line>" + text + "</Line>\r\n");
 }
 
-TEST_F(XmlWriterTest, AfterAFailedWriteNothingMoreReachesTheFile) {
+// A report that is not whole is never put in place: after a failed write nothing more reaches
+// the file, and nothing at all appears at the path.
+TEST_F(XmlWriterTest, AfterAFailedWriteNothingIsPutInPlace) {
     for (int failAt = 1; failAt <= 4; ++failAt) {
         FailingFile file(failAt);
         CXmlWriter writer;
-        writer.Open(&file, Path());
+        writer.Open(&file, Path(), Placement::NewOnly);
         int succeeded = 0;
         for (int i = 0; i < 4; ++i) succeeded += writer.WriteEndTag("A", 0) ? 1 : 0;
         EXPECT_EQ(succeeded, failAt - 1);
         EXPECT_FALSE(file.IsOpen());  // the writer closed it
         EXPECT_FALSE(writer.WriteRaw("x"));
-        std::string expected;
-        for (int i = 1; i < failAt; ++i) expected += "</A>\r\n";
-        EXPECT_EQ(Written(), expected) << failAt;
+        EXPECT_FALSE(writer.Commit());
+        EXPECT_TRUE(std::filesystem::is_empty(m_folder.Path())) << failAt;
     }
 }
 
-TEST_F(XmlWriterTest, AFullDeviceFailsTheWrite) {
-    m_writer.Open(&m_file, "Z:\\dev\\full");
+// Only a regular file is replaced: a device at the path fails the report before its first line.
+TEST_F(XmlWriterTest, ADeviceAtThePathIsNeverWritten) {
+    m_writer.Open(&m_file, "Z:\\dev\\full", Placement::Replace);
     EXPECT_FALSE(m_writer.WriteRaw("<?xml?>\r\n"));
     EXPECT_FALSE(m_writer.WriteEndTag("REPORT", 0));
 }
 
 TEST_F(XmlWriterTest, AFileThatCannotBeMadeFailsEveryWrite) {
-    m_writer.Open(&m_file, m_folder.WindowsPath("missing\\r.xml"));
+    m_writer.Open(&m_file, m_folder.WindowsPath("missing\\r.xml"), Placement::NewOnly);
     EXPECT_FALSE(m_writer.WriteStartTag("REPORT", 0));
     m_writer.Close();
     m_writer.Close();  // closing a closed writer does nothing

@@ -1,0 +1,57 @@
+#pragma once
+// The report written whole or not at all. Its folder is opened anew beneath the drive's mapped
+// folder (FolderBeneath.h); the report is written into a new file there under a name of fixed
+// length, created exclusively with mode 0666 less the umask, and only once it is whole, flushed to
+// disk and closed without error is it put in place:
+//   Placement::NewOnly  only while there is still no file at the path (a rename that never
+//                       replaces, or a link): a file that appeared meanwhile is never replaced;
+//   Placement::Replace  over a regular file with one link that the user may write, keeping its
+//                       permission bits (masked to 0666) and its group when the user owns it; with
+//                       no file there, as NewOnly.
+// On any failure the new file is removed and the path is as it was. The one exception is the
+// original's way, kept where no new file can be made: when the folder refuses a new file for
+// permission (a folder the user may not add to, a sticky folder whose file is another user's) but
+// the file there may be written, the report is written into that file. A kill leaves at most the
+// new file under its own name.
+
+#include <string>
+
+#include "platform/io/Placement.h"
+#include "platform/io/UniqueFd.h"
+
+namespace ferrolin {
+
+class CPlacedFile {
+public:
+    CPlacedFile() = default;
+    CPlacedFile(const CPlacedFile&) = delete;
+    CPlacedFile& operator=(const CPlacedFile&) = delete;
+    ~CPlacedFile() { Abandon(); }
+
+    // Opens the folder and makes the new file (or opens the file to write in place). False, with
+    // errno set, when the report cannot be written there; nothing is left behind then.
+    bool Open(const std::string& windowsPath, Placement placement);
+    // The descriptor the report's lines are written to; -1 when not open.
+    int Fd() const { return m_file.Get(); }
+    // Flushes the file to disk, closes it and checks the close, then puts it in place. False when
+    // any step fails: the new file is removed and the path is as it was.
+    bool Commit();
+    // Closes and removes a new file that was not put in place.
+    void Abandon();
+
+private:
+    bool MakeNewFile();
+    bool OpenExisting();
+    bool WriteInPlace();
+    bool PutInPlace();
+
+    Placement m_placement = Placement::NewOnly;
+    UniqueFd m_folder;
+    UniqueFd m_file;      // the new file, or the existing one when written in place
+    UniqueFd m_existing;  // Replace: the file at the path, open for writing
+    std::string m_name;   // the report's name in the folder
+    std::string m_temp;   // the new file's own name; empty when writing in place or none made
+    bool m_inPlace = false;
+};
+
+}  // namespace ferrolin
