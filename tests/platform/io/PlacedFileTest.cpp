@@ -1,0 +1,233 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/io/PlacedFile.h"
+#include "platform/paths/WindowsPath.h"
+#include "tests/support/TempFolder.h"
+
+namespace ferrolin {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileBytes;
+using test::TempFolder;
+using test::WriteFileBytes;
+
+// C: is the folder "c" of a fresh temporary folder; what lies beside "c" is outside the map.
+class PlacedFileTest : public ::testing::Test {
+protected:
+    PlacedFileTest() {
+        fs::create_directories(C() / "out");
+        DriveMap::SetCurrent(*DriveMap::FromIniText("[Drives]\nC=" + C().string() + ",fixed\n"));
+    }
+    ~PlacedFileTest() override { DriveMap::SetCurrent(DriveMap::Default()); }
+
+    fs::path C() const { return m_folder.Path() / "c"; }
+    fs::path Out() const { return C() / "out"; }
+
+    // Writes `bytes` as the report at `path` and commits it.
+    bool Place(const std::string& path, Placement placement, const std::string& bytes = "report",
+               const std::function<void()>& beforeCommit = {}) {
+        CPlacedFile file;
+        if (!file.Open(path, placement)) return false;
+        EXPECT_EQ(::write(file.Fd(), bytes.data(), bytes.size()),
+                  static_cast<ssize_t>(bytes.size()));
+        if (beforeCommit) beforeCommit();
+        return file.Commit();
+    }
+
+    // Names in the folder other than `keep`: a new file left behind would show here.
+    std::vector<std::string> Others(const fs::path& folder, const std::string& keep) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename() != keep) names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+    TempFolder m_folder;
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.c_str(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+TEST_F(PlacedFileTest, ANewReportAppearsOnlyWhenCommittedWithTheUsualPermissions) {
+    const mode_t mask = ::umask(022);
+    {
+        CPlacedFile file;
+        ASSERT_TRUE(file.Open("C:\\out\\r.xml", Placement::NewOnly));
+        ASSERT_EQ(::write(file.Fd(), "ab", 2), 2);
+        EXPECT_FALSE(fs::exists(Out() / "r.xml"));  // nothing at the path while it is written
+        EXPECT_EQ(Others(Out(), "").size(), 1u);    // only the new file, under its own name
+        ASSERT_TRUE(file.Commit());
+    }
+    ::umask(mask);
+    EXPECT_EQ(ReadFileBytes(Out() / "r.xml"), "ab");
+    EXPECT_EQ(ModeOf(Out() / "r.xml"), 0644u);
+    EXPECT_TRUE(Others(Out(), "r.xml").empty());
+}
+
+TEST_F(PlacedFileTest, AnAbandonedReportLeavesNothing) {
+    WriteFileBytes(Out() / "r.xml", "old");
+    {
+        CPlacedFile file;
+        ASSERT_TRUE(file.Open("C:\\out\\r.xml", Placement::Replace));
+        ASSERT_EQ(::write(file.Fd(), "new", 3), 3);
+    }
+    EXPECT_EQ(ReadFileBytes(Out() / "r.xml"), "old");
+    EXPECT_TRUE(Others(Out(), "r.xml").empty());
+}
+
+// Execute found no file: one that appears while the report is written (another user's, say) is
+// never replaced, whatever it is.
+TEST_F(PlacedFileTest, AFileThatAppearedMeanwhileIsNeverReplaced) {
+    const fs::path path = Out() / "r.xml";
+    const std::vector<std::pair<const char*, std::function<void()>>> planted = {
+        {"regular file", [&] { WriteFileBytes(path, "planted"); }},
+        {"link", [&] { fs::create_symlink(m_folder.Path() / "elsewhere", path); }},
+        {"folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        fs::remove_all(path);
+        EXPECT_FALSE(Place("C:\\out\\r.xml", Placement::NewOnly, "report", plant));
+        EXPECT_TRUE(Others(Out(), "r.xml").empty());
+        if (fs::is_regular_file(fs::symlink_status(path))) {
+            EXPECT_EQ(ReadFileBytes(path), "planted");
+        }
+    }
+    EXPECT_FALSE(fs::exists(m_folder.Path() / "elsewhere"));
+}
+
+// Replacing: only a regular file with one link at the path itself is replaced; it keeps its
+// permissions and its group.
+TEST_F(PlacedFileTest, ReplacesOnlyARegularFileWithOneLinkKeepingItsPermissionsAndGroup) {
+    const fs::path path = Out() / "r.xml";
+    WriteFileBytes(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    // Root may give any group; another user keeps one of theirs.
+    const gid_t group = ::geteuid() == 0 ? 4242 : before.st_gid;
+    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_TRUE(Place("C:\\out\\r.xml", Placement::Replace, "new"));
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(ModeOf(path), 0640u);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_NE(after.st_ino, before.st_ino);
+
+    const fs::path kept = m_folder.Path() / "kept";
+    WriteFileBytes(kept, "kept");
+    const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"link to a file", [&] { fs::create_symlink(kept, path); }},
+        {"second hard link", [&] { fs::create_hard_link(kept, path); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"folder", [&] { fs::create_directory(path); }},
+    };
+    for (const auto& [what, make] : refused) {
+        SCOPED_TRACE(what);
+        fs::remove_all(path);
+        make();
+        EXPECT_FALSE(Place("C:\\out\\r.xml", Placement::Replace));
+        EXPECT_EQ(ReadFileBytes(kept), "kept");
+        EXPECT_TRUE(Others(Out(), "r.xml").empty());
+    }
+    fs::remove_all(path);
+    EXPECT_TRUE(Place("C:\\out\\r.xml", Placement::Replace, "made"));  // none there: made new
+    EXPECT_EQ(ReadFileBytes(path), "made");
+}
+
+// The folder is walked anew at write time: a link on the way is followed only while it stays
+// inside the drive's mapped folder.
+TEST_F(PlacedFileTest, LinksOnTheWayStayInsideTheMappedFolder) {
+    const fs::path outside = m_folder.Path() / "outside";
+    fs::create_directories(outside);
+    fs::create_directories(C() / "real" / "deep");
+    struct Case {
+        const char* what;
+        fs::path link;
+        fs::path target;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"absolute link inside", C() / "in-abs", C() / "real", true},
+        {"relative link inside", C() / "out" / "in-rel", "../real/deep", true},
+        {"absolute link outside", C() / "out-abs", outside, false},
+        {"relative link climbing out", C() / "out-rel", "../outside", false},
+        {"link to the map's parent", C() / "up", "..", false},
+        {"loop", C() / "loop", "loop", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_symlink(c.target, c.link);
+        const std::string linkName = c.link.lexically_relative(C()).string();
+        std::string path = "C:\\" + linkName + "\\r.xml";
+        for (char& ch : path) ch = ch == '/' ? '\\' : ch;
+        EXPECT_EQ(Place(path, Placement::NewOnly), c.written);
+        EXPECT_TRUE(fs::is_empty(outside));
+    }
+    EXPECT_EQ(ReadFileBytes(C() / "real" / "r.xml"), "report");
+    EXPECT_EQ(ReadFileBytes(C() / "real" / "deep" / "r.xml"), "report");
+}
+
+// Runs `body` in a child process as a user other than root (nobody), so that the folder's and
+// the file's permissions apply; in-process when the tests do not run as root.
+int AsOrdinaryUser(const std::function<int()>& body) {
+    if (::geteuid() != 0) return body();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+// Where no new file can be made beside it (a folder the user may not add to, a sticky folder
+// whose file is another user's) the agreed file is written as it is, as the report always was;
+// a new report there fails.
+TEST_F(PlacedFileTest, WhereNoNewFileCanBeMadeTheAgreedFileIsWrittenInPlace) {
+    fs::permissions(m_folder.Path(), fs::perms::all);
+    fs::permissions(C(), fs::perms::all);
+    const fs::path locked = C() / "locked";
+    const fs::path sticky = C() / "sticky";
+    fs::create_directories(locked);
+    fs::create_directories(sticky);
+    for (const fs::path& folder : {locked, sticky}) {
+        WriteFileBytes(folder / "r.xml", "old");
+        ASSERT_EQ(::chmod((folder / "r.xml").c_str(), 0666), 0);
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make another user's sticky folder";
+    const int status = AsOrdinaryUser([&] {
+        int failures = 0;
+        for (const char* path : {"C:\\locked\\r.xml", "C:\\sticky\\r.xml"}) {
+            if (!Place(path, Placement::Replace, "new")) ++failures;
+        }
+        if (Place("C:\\locked\\n.xml", Placement::NewOnly)) ++failures;
+        return failures;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadFileBytes(locked / "r.xml"), "new");
+    EXPECT_EQ(ReadFileBytes(sticky / "r.xml"), "new");
+    EXPECT_TRUE(Others(locked, "r.xml").empty());
+    EXPECT_TRUE(Others(sticky, "r.xml").empty());
+    ::chmod(locked.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace ferrolin
