@@ -19,7 +19,7 @@ TEST(FileLock, OneHolderAtATimeAndTheLockFileStays) {
     ::umask(savedMask);
     struct stat info {};
     ASSERT_EQ(::stat(tree.Unix("c/s.env.lock").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_mode & 0777, 0666u);  // every user of a shared folder may take it
 
     // Another holder, even in the same process, waits and gives up while the first holds it.
     CExclusiveFileLock second;
