@@ -82,9 +82,7 @@ BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
     if (BreaksRecordLine(key) || BreaksRecordLine(savedPath)) return 0;
     const std::string folder = SettingsFolder();
     if (folder.empty()) return 0;
-    std::string folderItself = folder;
-    ReduceToFolder(&folderItself);
-    const EntryStatus folderEntry = ExaminePath(folderItself, LastLink::Follow);
+    const EntryStatus folderEntry = ExamineFolderPart(folder);
     if (folderEntry.existence == Existence::Absent) {
         if (!CreateFolderChain(folder)) return 0;
     } else if (!folderEntry.IsFolder()) {
