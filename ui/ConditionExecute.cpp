@@ -2,7 +2,7 @@
 // first that fails says why, sends the user back to the field at fault and keeps the dialog open.
 
 #include "dataset/PeriodMonths.h"
-#include "platform/paths/PathServices.h"
+#include "platform/paths/Existence.h"
 #include "platform/text/Decimal.h"
 #include "ui/ConditionDlg.h"
 #include "ui/FolderChain.h"
@@ -74,8 +74,10 @@ void CConditionDlg::OnExecute() {
         return;
     }
 
+    // Only a folder known to be missing is offered for creation; one the system cannot answer
+    // for counts as there, and the write itself fails if it cannot be used.
     const std::string folder = GetFolderPart(m_strOutputPath);
-    if (!folder.empty() && _access(folder, kAccessExists) != 0) {
+    if (!folder.empty() && ExaminePath(folder, LastLink::Follow).existence == Existence::Absent) {
         if (AskYesNo(t::kCreateFolder) != IDYES) {
             FocusEdit(m_editOutputPath);
             return;
@@ -93,13 +95,18 @@ void CConditionDlg::OnExecute() {
         EndDialog(IDC_EXECUTE);
         return;
     }
-    CFileStatus status;
-    if (!GetFileStatus(m_strOutputPath, &status)) {
+    // A file the system cannot answer for counts as one that is there: the user is asked before
+    // anything at the path may be replaced. A link is an entry too, even one leading nowhere.
+    const EntryStatus entry = ExaminePath(m_strOutputPath, LastLink::Examine);
+    if (entry.existence == Existence::Absent) {
         m_outputPlacement = Placement::NewOnly;
         EndDialog(IDC_EXECUTE);
         return;
     }
-    if ((status.m_attribute & kFileAttributeDirectory) != 0) {
+    const bool folderThere = entry.IsLink()
+                                 ? ExaminePath(m_strOutputPath, LastLink::Follow).IsFolder()
+                                 : entry.IsFolder();
+    if (folderThere) {
         ShowError(t::kNoFileName);
         FocusEdit(m_editOutputPath);
         return;

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "host/HostFileManager.h"
+#include "platform/paths/Existence.h"
 #include "platform/paths/FileLock.h"
-#include "platform/paths/PathServices.h"
+#include "platform/paths/ReplacementAttributes.h"
 #include "platform/paths/WholeFile.h"
 #include "ui/ConditionDlg.h"
 #include "ui/FolderChain.h"
@@ -29,6 +30,21 @@ std::string SettingsFolder() {
     return files ? files->GetAppFolderPath(kSettingsFolderKind) : std::string();
 }
 
+// The user may have chosen the settings file (or its lock) as the report's path: the report now
+// stands there, and a save would append a record to it or replace it with the records. The same
+// file, not the same name: another spelling, a link or a second name may lead there too. A report
+// the system cannot answer for cannot be told apart, so it counts as the same.
+bool IsOtherThanTheReport(const std::string& reportPath, const struct stat& lockInfo,
+                          const SoleFile& old) {
+    if (reportPath.empty()) return true;  // no report was written through this dialog
+    const EntryStatus report = ExaminePath(reportPath, LastLink::Follow);
+    if (report.existence == Existence::Absent) return true;
+    if (report.existence == Existence::Unknown) return false;
+    const FileIdentity written = IdentityOf(report.info);
+    if (written == IdentityOf(lockInfo)) return false;
+    return old.state != SoleFile::State::Read || written != IdentityOf(old.info);
+}
+
 }  // namespace
 
 std::string CConditionDlg::SettingsKey() const {
@@ -42,9 +58,9 @@ std::string CConditionDlg::SettingsFilePath() const {
 
 BOOL CConditionDlg::LoadSettings(std::int16_t* startMonth, std::int16_t* endMonth,
                                  std::int16_t* choice, std::string* path) {
-    const auto text = ReadWholeFile(SettingsFilePath());
-    if (!text) return 0;
-    const auto values = ReadSettingsRecord(*text, SettingsKey());
+    const SoleFile file = ReadSoleFile(SettingsFilePath());
+    if (file.state != SoleFile::State::Read) return 0;
+    const auto values = ReadSettingsRecord(file.bytes, SettingsKey());
     if (!values) return 0;
     if (startMonth) *startMonth = values->startMonth;
     if (endMonth) *endMonth = values->endMonth;
@@ -55,7 +71,10 @@ BOOL CConditionDlg::LoadSettings(std::int16_t* startMonth, std::int16_t* endMont
 
 // The file is replaced whole and atomically rather than removed and written anew, so a save that
 // fails part-way leaves every user's records as they were. A save that cannot be made is skipped
-// without a word: the report is already written, and only the next run's defaults are lost.
+// without a word: the report is already written, and only the next run's defaults are lost. The
+// folder may be shared with other users, so whatever the save cannot be sure of (a folder or file
+// the system cannot answer for, a link or anything else than a file of its own at the file's
+// path) skips the save too rather than replace other users' records or copy another file.
 BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
                                  std::int16_t choice, const std::string* path) {
     const std::string key = SettingsKey();
@@ -63,7 +82,12 @@ BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
     if (BreaksRecordLine(key) || BreaksRecordLine(savedPath)) return 0;
     const std::string folder = SettingsFolder();
     if (folder.empty()) return 0;
-    if (!IsExistingFolder(folder) && !CreateFolderChain(folder)) return 0;
+    const EntryStatus folderEntry = ExamineFolderPart(folder);
+    if (folderEntry.existence == Existence::Absent) {
+        if (!CreateFolderChain(folder)) return 0;
+    } else if (!folderEntry.IsFolder()) {
+        return 0;
+    }
 
     const std::string filePath = folder + m_settingsFileName;
     const std::string line = FormatSettingsLine(key, {startMonth, endMonth, choice, savedPath});
@@ -71,15 +95,15 @@ BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
     // the file the other has just written instead of overwriting it.
     CExclusiveFileLock lock;
     if (!lock.Acquire(filePath + ".lock")) return 0;
-    std::string text;
-    if (PathFileExistsA(filePath)) {
-        const auto old = ReadWholeFile(filePath);
-        if (!old) return 0;
-        text = PutSettingsRecord(*old, key, line);
-    } else {
-        text = line;
-    }
-    return ReplaceFileAtomically(filePath, text) ? 1 : 0;
+    const SoleFile old = ReadSoleFile(filePath);
+    if (old.state == SoleFile::State::Refused) return 0;
+    if (!IsOtherThanTheReport(m_strOutputPath, lock.Info(), old)) return 0;
+    const bool replacing = old.state == SoleFile::State::Read;
+    const std::string text = replacing ? PutSettingsRecord(old.bytes, key, line) : line;
+    return ReplaceFileAtomically(filePath, text,
+                                 replacing ? AttributesReplacing(old.info) : AttributesOfNewFile())
+               ? 1
+               : 0;
 }
 
 }  // namespace ferrolin

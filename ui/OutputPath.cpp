@@ -109,11 +109,13 @@ BOOL ReduceToFolder(std::string* path) {
     return 1;
 }
 
-BOOL IsExistingFolder(const std::string& path) {
+EntryStatus ExamineFolderPart(const std::string& path) {
     std::string folder = path;
     ReduceToFolder(&folder);
-    return PathIsDirectoryA(folder);
+    return ExaminePath(folder, LastLink::Follow);
 }
+
+BOOL IsExistingFolder(const std::string& path) { return ExamineFolderPart(path).IsFolder(); }
 
 std::string GetFolderPart(const std::string& path) {
     const std::size_t last = FindLastChar(path, '\\');

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/paths/Existence.h"
 #include "platform/window/WindowTypes.h"
 
 namespace ferrolin {
@@ -23,7 +24,10 @@ BOOL AppendSeparator(std::string* text);
 // Reduces a path to its drive and folder (the last component is taken as a file name), ending
 // with a backslash; FALSE and the path unchanged when nothing is left.
 BOOL ReduceToFolder(std::string* path);
-// Whether the folder part of the path is an existing directory.
+// What is at the folder part of the path (a link to a folder is the folder).
+EntryStatus ExamineFolderPart(const std::string& path);
+// Whether the folder part of the path is an existing directory (FALSE also when the system
+// cannot say).
 BOOL IsExistingFolder(const std::string& path);
 
 // Up to and including the last backslash; empty when there is none.

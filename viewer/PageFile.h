@@ -1,6 +1,7 @@
 #pragma once
-// Writing the page: whole or not at all. The page is written to a temporary file beside it and
-// renamed over the path, so a failed write never leaves half a page where a page was.
+// Writing the page: whole or not at all. The page is written to a temporary file beside it,
+// flushed to disk and closed, and only then renamed over the path (and the folder flushed), so a
+// failed write, a full disk or a crash never leaves half a page where a page was.
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,10 @@
 #include "viewer/ViewCommand.h"
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
+#include "platform/paths/Existence.h"
 #include "viewer/Checks.h"
 #include "viewer/HtmlPage.h"
 #include "viewer/PageFile.h"
@@ -40,9 +42,21 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     return parsed;
 }
 
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error);
+// Why the page may not be written at its path: it is the report itself, under another name or
+// through a link, or the system cannot say whether it is (then the page could replace the report,
+// so the guard refuses). Empty when the page is another file.
+std::string PageOverReport(const fs::path& report, const fs::path& page) {
+    const EntryStatus pageEntry = ExamineUnixPath(page.string(), LastLink::Follow);
+    if (pageEntry.existence == Existence::Absent) return {};
+    const EntryStatus reportEntry = ExamineUnixPath(report.string(), LastLink::Follow);
+    for (const EntryStatus* entry : {&pageEntry, &reportEntry}) {
+        if (!entry->IsPresent()) {
+            return std::string("cannot tell whether it is the report itself (") +
+                   std::strerror(entry->error) + ")";
+        }
+    }
+    if (IdentityOf(pageEntry.info) == IdentityOf(reportEntry.info)) return "is the report itself";
+    return {};
 }
 
 }  // namespace
@@ -66,9 +80,10 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "ferrolin-view: " << reportName << ": " << outcome.failure << "\n";
         return kNotViewed;
     }
-    if (SameFile(arguments->report, arguments->page)) {
-        err << "ferrolin-view: " << arguments->page.string()
-            << ": is the report itself; name another page with -o\n";
+    if (const std::string refusal = PageOverReport(arguments->report, arguments->page);
+        !refusal.empty()) {
+        err << "ferrolin-view: " << arguments->page.string() << ": " << refusal
+            << "; name another page with -o\n";
         return kNotViewed;
     }
     const std::vector<CheckResult> checks = RunChecks(*outcome.report);

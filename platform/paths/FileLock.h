@@ -1,8 +1,12 @@
 #pragma once
 // An exclusive lock on a lock file beside a file that several runs read, change and replace (the
 // remembered settings), so that one run's read-merge-replace never overlaps another's and no run
-// loses the record that another has just written. The lock file is made when missing and never
-// removed: removing it would let a waiting run lock a file that is no longer the one in the folder.
+// loses the record that another has just written. The runs may be different users' sharing the
+// folder: the lock file is made exclusively with mode 0666 whatever the umask, so that each of
+// them can open it. It is made when missing and never removed: removing it would let a waiting
+// run lock a file that is no longer the one in the folder.
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <string>
@@ -20,14 +24,18 @@ public:
     CExclusiveFileLock& operator=(const CExclusiveFileLock&) = delete;
     ~CExclusiveFileLock() { Release(); }
 
-    // Opens the regular file at `windowsPath` (made with the usual permissions when missing,
-    // never through a symbolic link) and takes its exclusive lock, waiting up to `wait` for
-    // another holder. False when the file cannot be opened or the lock cannot be had in time.
+    // Opens the regular file at `windowsPath` for reading and writing, or for reading where
+    // writing is refused (made exclusively with mode 0666 when missing, never through a symbolic
+    // link) and takes its exclusive lock, waiting up to `wait` for another holder. False when the
+    // file cannot be opened or the lock cannot be had in time.
     bool Acquire(const std::string& windowsPath, std::chrono::milliseconds wait = kFileLockWait);
     void Release();
+    // The status of the lock file as it was opened; valid while the lock is held.
+    const struct stat& Info() const { return m_info; }
 
 private:
     int m_fd = -1;
+    struct stat m_info {};
 };
 
 }  // namespace ferrolin

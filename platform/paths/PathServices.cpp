@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/paths/Existence.h"
 #include "platform/paths/PathRoot.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/Cp932.h"
@@ -26,11 +27,6 @@ UINT TypeOf(DriveKind kind) {
             break;
     }
     return DRIVE_FIXED;
-}
-
-bool StatUnix(const std::string& windowsPath, struct stat* info) {
-    const auto unixPath = ToUnixPath(windowsPath);
-    return unixPath && ::stat(unixPath->c_str(), info) == 0;
 }
 
 // Whether the path is a root as the shell sees it: "\", "X:\", or a network path with no
@@ -101,9 +97,10 @@ UINT GetDriveTypeA(const std::string& root) {
         }
     }
     if (!unixFolder) return DRIVE_NO_ROOT_DIR;
-    struct stat info {};
-    if (::stat(unixFolder->c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return DRIVE_NO_ROOT_DIR;
-    return type;
+    const EntryStatus folder = ExamineUnixPath(*unixFolder, LastLink::Follow);
+    // A mapped folder the system cannot answer for is not a drive that is missing.
+    if (folder.existence == Existence::Unknown) return DRIVE_UNKNOWN;
+    return folder.IsFolder() ? type : DRIVE_NO_ROOT_DIR;
 }
 
 void _splitpath(const std::string& path, std::string* drive, std::string* dir, std::string* fname,
@@ -153,13 +150,11 @@ BOOL PathStripToRootA(std::string* path) {
 }
 
 BOOL PathIsDirectoryA(const std::string& path) {
-    struct stat info {};
-    return StatUnix(path, &info) && S_ISDIR(info.st_mode) ? 1 : 0;
+    return ExaminePath(path, LastLink::Follow).IsFolder() ? 1 : 0;
 }
 
 BOOL PathFileExistsA(const std::string& path) {
-    struct stat info {};
-    return StatUnix(path, &info) ? 1 : 0;
+    return ExaminePath(path, LastLink::Follow).IsPresent() ? 1 : 0;
 }
 
 BOOL CreateDirectoryA(const std::string& path) {
@@ -173,20 +168,21 @@ BOOL RemoveDirectoryA(const std::string& path) {
 }
 
 BOOL GetFileStatus(const std::string& path, CFileStatus* status) {
-    const auto unixPath = ToUnixPath(path);
-    struct stat info {};
-    if (!unixPath || ::lstat(unixPath->c_str(), &info) != 0) return 0;
-    // A link tells what lies at its end; one that leads nowhere is an empty entry.
-    if (struct stat target{}; S_ISLNK(info.st_mode)) {
-        if (::stat(unixPath->c_str(), &target) == 0) {
-            info = target;
+    EntryStatus entry = ExaminePath(path, LastLink::Examine);
+    if (!entry.IsPresent()) return 0;
+    // A link tells what lies at its end; one that leads nowhere, or nowhere the system can
+    // answer for, is an empty entry.
+    if (entry.IsLink()) {
+        const EntryStatus target = ExaminePath(path, LastLink::Follow);
+        if (target.IsPresent()) {
+            entry = target;
         } else {
-            info.st_size = 0;
+            entry.info.st_size = 0;
         }
     }
     if (status) {
-        status->m_size = static_cast<std::int64_t>(info.st_size);
-        status->m_attribute = S_ISDIR(info.st_mode) ? kFileAttributeDirectory : 0;
+        status->m_size = static_cast<std::int64_t>(entry.info.st_size);
+        status->m_attribute = entry.IsFolder() ? kFileAttributeDirectory : 0;
     }
     return 1;
 }

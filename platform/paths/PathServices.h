@@ -33,7 +33,8 @@ constexpr UINT DRIVE_RAMDISK = 6;
 
 // The type of the drive or share whose root is `root` ("C:\", "C:", "\\server\share\"). A letter
 // or share with no entry in the drive map, a mapped folder that is not a directory, and any text
-// that is more than a root have no root directory.
+// that is more than a root have no root directory; a mapped folder that the system cannot answer
+// for is DRIVE_UNKNOWN.
 UINT GetDriveTypeA(const std::string& root);
 
 // Splits a path into drive ("C:"), folder (up to and including the last "\" or "/"), file name
@@ -50,6 +51,8 @@ std::optional<std::size_t> PathSkipRootA(const std::string& path);
 // cut as far as it went.
 BOOL PathStripToRootA(std::string* path);
 
+// TRUE only when the system says a directory (a file) is there; FALSE also when it cannot say.
+// A caller for whom that difference matters asks ExaminePath (Existence.h).
 BOOL PathIsDirectoryA(const std::string& path);
 BOOL PathFileExistsA(const std::string& path);
 BOOL CreateDirectoryA(const std::string& path);  // one folder, default permissions
@@ -63,7 +66,8 @@ struct CFileStatus {
 };
 // TRUE when a file, a directory or a symbolic link exists at the path, as the folder lists the
 // entry: a link counts even when nothing is at its end (it is the entry a new file would meet),
-// and it is a directory when it leads to one.
+// and it is a directory when it leads to one. FALSE also when the system cannot say (see
+// ExaminePath).
 BOOL GetFileStatus(const std::string& path, CFileStatus* status);
 
 // The Windows form of $TMPDIR (or /tmp when it is unset or empty), ending in a backslash; empty

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/paths/Existence.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {
@@ -32,13 +33,25 @@ std::string FolderOf(const std::string& unixPath) {
     return slash == 0 ? "/" : unixPath.substr(0, slash);
 }
 
-// The permissions a new file would get, so that a replaced file keeps the old one's.
-mode_t PermissionsFor(const std::string& unixPath) {
-    struct stat info {};
-    if (::stat(unixPath.c_str(), &info) == 0) return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The bytes of an open regular file of at most kWholeFileLimit bytes.
+std::optional<std::string> ReadOpenFile(int fd, const struct stat& info) {
+    if (!S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) > kWholeFileLimit) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() > kWholeFileLimit) return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -54,33 +67,33 @@ std::optional<std::string> ReadWholeUnixFile(const std::string& unixPath) {
     const int fd = ::open(unixPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) > kWholeFileLimit) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string bytes;
-    std::vector<char> chunk(1 << 16);
-    for (;;) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        bytes.append(chunk.data(), static_cast<std::size_t>(got));
-        // A file that grows while it is read is held to the same limit.
-        if (bytes.size() > kWholeFileLimit) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0) bytes = ReadOpenFile(fd, info);
     ::close(fd);
     return bytes;
 }
 
-bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes) {
+SoleFile ReadSoleFile(const std::string& windowsPath) {
+    SoleFile file;
+    const auto unixPath = ToUnixPath(windowsPath);
+    if (!unixPath) return {SoleFile::State::Absent, {}, {}};
+    // Non-blocking, so that a FIFO put there cannot hang the run before it is refused.
+    const OpenedEntry opened = OpenUnixPath(*unixPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (opened.existence == Existence::Absent) file.state = SoleFile::State::Absent;
+    if (opened.existence != Existence::Present) return file;
+    if (::fstat(opened.fd, &file.info) == 0 && S_ISREG(file.info.st_mode) &&
+        file.info.st_nlink == 1) {
+        if (auto bytes = ReadOpenFile(opened.fd, file.info)) {
+            file.bytes = std::move(*bytes);
+            file.state = SoleFile::State::Read;
+        }
+    }
+    ::close(opened.fd);
+    return file;
+}
+
+bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes,
+                           const ReplacementAttributes& attributes) {
     const auto unixPath = ToUnixPath(windowsPath);
     if (!unixPath || unixPath->empty() || unixPath->back() == '/') return false;
     const std::string folder = FolderOf(*unixPath);
@@ -90,7 +103,7 @@ bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view byte
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     const bool written =
-        ::fchmod(fd, PermissionsFor(*unixPath)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        ApplyReplacementAttributes(fd, attributes) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || ::rename(temp.c_str(), unixPath->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

@@ -2,10 +2,14 @@
 // Whole-file reading and atomic replacement on Windows-form paths, for small files the system
 // rewrites in one piece (the remembered settings).
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/paths/ReplacementAttributes.h"
 
 namespace ferrolin {
 
@@ -19,10 +23,28 @@ std::optional<std::string> ReadWholeFile(const std::string& windowsPath);
 // The same for a Unix path (UTF-8) named from outside the system (an environment variable).
 std::optional<std::string> ReadWholeUnixFile(const std::string& unixPath);
 
+// A file that is read whole in order to be replaced, in a folder that other users may write (the
+// remembered settings). It is taken only as a regular file with one link, opened without
+// following a link at its path: whatever else stands there (a link to another of the user's
+// files, a second name of one, a FIFO, a folder) may have been put there by someone else to have
+// this program copy or overwrite what it leads to, and is left alone.
+struct SoleFile {
+    enum class State {
+        Absent,   // nothing at the path
+        Read,     // `bytes` and `info` hold the file
+        Refused,  // something else is there, or the system could not say what, or it cannot be read
+    };
+    State state = State::Refused;
+    std::string bytes;
+    struct stat info {};  // the status of the file as it was opened and read
+};
+SoleFile ReadSoleFile(const std::string& windowsPath);
+
 // Replaces (or creates) the file with `bytes` so that a reader sees either the old file or the
-// new one, never a part: a temporary file in the same folder is written whole, flushed to disk
-// and renamed over the old one, then the folder is flushed. FALSE leaves the old file as it was
-// and no temporary file behind.
-bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes);
+// new one, never a part: a temporary file in the same folder is written whole with `attributes`,
+// flushed to disk and renamed over the old one, then the folder is flushed. FALSE leaves the old
+// file as it was and no temporary file behind.
+bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes,
+                           const ReplacementAttributes& attributes);
 
 }  // namespace ferrolin

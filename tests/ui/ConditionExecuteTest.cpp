@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
+#include "tests/platform/paths/FailingSystemAnswers.h"
 #include "tests/ui/DialogFixture.h"
 
 namespace ferrolin {
@@ -149,6 +151,53 @@ TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
     EXPECT_TRUE(tree.IsFolder("c/a"));
     EXPECT_FALSE(tree.Exists("c/a/b"));  // made, then removed when the next folder failed
     EXPECT_FALSE(tree.Exists("c/elsewhere.xml"));
+}
+
+// A folder or file that the system cannot answer for (EIO from a network share, a folder on the
+// way that may not be searched) counts as there: no folder is offered for creation, and the user
+// is asked before the report may replace whatever is at the path. The report may replace a file
+// only when the user said yes.
+TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
+    constexpr int kGo = IDC_EXECUTE;
+    constexpr int kPath = -IDC_OUTPUT_PATH;
+    tree.MakeFolder("c/out");
+    const struct {
+        std::string path;
+        std::vector<std::string> failing;  // endings of the Unix paths whose answers fail
+        std::vector<int> answers;
+        std::vector<const FixedText*> messages;
+        int outcome;
+        Placement placement;
+    } cases[] = {
+        // Answered truly, for comparison: a missing folder is offered, a missing file is new.
+        {"C:\\new\\r.xml", {}, {IDNO}, {&t::kCreateFolder}, kPath, Placement::NewOnly},
+        {"C:\\out\\r.xml", {}, {}, {}, kGo, Placement::NewOnly},
+        {"C:\\new\\r.xml", {"/new", "/new/"}, {}, {}, kGo, Placement::NewOnly},
+        {"C:\\out\\r.xml", {"/r.xml"}, {IDNO}, {&t::kOverwrite}, kPath, Placement::NewOnly},
+        {"C:\\out\\r.xml", {"/r.xml"}, {IDYES}, {&t::kOverwrite}, kGo, Placement::Replace},
+    };
+    for (const int error : {EIO, EACCES}) {
+        for (const auto& c : cases) {
+            ui.ClearRecords();
+            for (const int answer : c.answers) ui.AnswerNext(answer);
+            dlg.m_outputPlacement = Placement::NewOnly;
+            int outcome;
+            {
+                test::FailingSystemAnswers failing(c.failing, error);
+                outcome = Execute("4", "3", c.path);
+            }
+            const std::string label = c.path + " failing " + std::to_string(c.failing.size()) +
+                                      " errno " + std::to_string(error);
+            EXPECT_EQ(outcome, c.outcome) << label;
+            std::vector<std::string> expected;
+            for (const FixedText* m : c.messages) expected.push_back(m->Cp932());
+            std::vector<std::string> shown = Messages();
+            if (c.outcome != kGo && !shown.empty()) shown.pop_back();  // the stop message
+            EXPECT_EQ(shown, expected) << label;
+            EXPECT_EQ(dlg.m_outputPlacement, c.placement) << label;
+        }
+    }
+    EXPECT_FALSE(tree.Exists("c/new"));
 }
 
 TEST_F(ConditionExecuteTest, AnEmptyPathAsksForOneWithTheFileDialog) {

@@ -2,13 +2,17 @@
 // whole so that a failed save changes nothing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "tests/platform/paths/FailingSystemAnswers.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/DialogFixture.h"
@@ -229,6 +233,147 @@ TEST_F(ConditionSettingsTest, NoRecordIsWrittenFromALineBreakInAUserIdOrPath) {
     dlg.m_rememberedPath = "C:\\kept.xml\n";
     EXPECT_FALSE(dlg.SaveSettings(4, 3, 1, nullptr));
     EXPECT_EQ(FileText(), old);
+}
+
+// The settings folder may be shared: whoever else may write it can put anything at the file's
+// path. Only a regular file with one link is read or replaced; anything else is left as it is,
+// and nothing it leads to is read into the folder.
+TEST_F(ConditionSettingsTest, AnythingButASoleFileAtThePathIsLeftAloneAndNotRead) {
+    const std::string report = "<REPORT>the user's own report</REPORT>";
+    tree.MakeFolder("c/out");
+    tree.MakeFile("c/out/r.xml", report);
+    const auto settings = tree.Unix("c/settings/FerrolinBasic.env");
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"link to the report",
+         [&] { std::filesystem::create_symlink(tree.Unix("c/out/r.xml"), settings); }},
+        {"second name of the report",
+         [&] { std::filesystem::create_hard_link(tree.Unix("c/out/r.xml"), settings); }},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0666), 0); }},
+        {"folder", [&] { std::filesystem::create_directory(settings); }},
+    };
+    for (const auto& c : cases) {
+        tree.MakeFolder("c/settings");
+        c.make();
+        const auto before = std::filesystem::symlink_status(settings).type();
+        EXPECT_FALSE(Save(4, 3, 1, "C:\\a.xml")) << c.what;
+        std::int16_t start = 0;
+        std::string path;
+        EXPECT_FALSE(dlg.LoadSettings(&start, &start, &start, &path)) << c.what;
+        EXPECT_EQ(std::filesystem::symlink_status(settings).type(), before) << c.what;
+        EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/out/r.xml")), report) << c.what;
+        for (const auto& entry : std::filesystem::directory_iterator(tree.Unix("c/settings"))) {
+            if (entry.is_regular_file() && !entry.is_symlink() && entry.path() != settings) {
+                EXPECT_EQ(test::ReadFileBytes(entry.path()), "") << c.what << ": " << entry.path();
+            }
+        }
+        std::filesystem::remove_all(tree.Unix("c/settings"));
+    }
+}
+
+// Another user who saves into a shared folder replaces the file with one of their own: it keeps
+// the file's permission bits (with no execute or set-ID bit) and group, whatever that user's
+// umask, so the file is no more and no less open to the others than it was.
+TEST_F(ConditionSettingsTest, AReplacementKeepsThePermissionsAndTheGroup) {
+    const auto settings = tree.Unix("c/settings/FerrolinBasic.env");
+    const bool root = ::geteuid() == 0;
+    const struct {
+        mode_t mode;  // 0: no file before
+        gid_t group;
+        mode_t umask;
+        mode_t expectedMode;
+    } cases[] = {
+        {06777, ::getegid(), 077, 0666},
+        {0640, root ? gid_t{4242} : ::getegid(), 022, 0640},
+        {0, 0, 027, 0640},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(tree.Unix("c/settings"));
+        if (c.mode != 0) {
+            WriteSettings("A/1/1:1/1/1/\n");
+            ASSERT_EQ(::chown(settings.c_str(), static_cast<uid_t>(-1), c.group), 0);
+            ASSERT_EQ(::chmod(settings.c_str(), c.mode), 0);
+        }
+        const mode_t savedMask = ::umask(c.umask);
+        const BOOL saved = Save(4, 3, 1, "C:\\a.xml");
+        ::umask(savedMask);
+        EXPECT_TRUE(saved) << std::oct << c.mode;
+        struct stat info {};
+        ASSERT_EQ(::stat(settings.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expectedMode) << std::oct << c.mode;
+        if (c.mode != 0) {
+            EXPECT_EQ(info.st_gid, c.group) << std::oct << c.mode;
+        }
+    }
+}
+
+// One failed answer (EIO from a network share) must not make the file count as missing: that
+// save would replace every other user's records with this one. Whatever the save cannot be sure
+// of skips it and leaves the file as it was.
+TEST_F(ConditionSettingsTest, WhatTheSystemCannotAnswerForSkipsTheSave) {
+    const std::string old = "A/1/1:1/1/1/C:\\a.xml\nUSER01/1/3:4/3/1/C:\\b.xml\n";
+    dlg.m_strOutputPath = "C:\\out\\r.xml";
+    tree.MakeFolder("c/out");
+    tree.MakeFile("c/out/r.xml", "report");
+    const struct {
+        const char* failing;
+        bool folderMade;
+    } cases[] = {
+        {"/FerrolinBasic.env", true},
+        {"/FerrolinBasic.env.lock", true},
+        {"/r.xml", true},      // the report, which the save must not be made into
+        {"/settings", true},   // the folder itself
+        {"/settings", false},  // a folder that may or may not be there is not made
+    };
+    for (const int error : {EIO, EACCES}) {
+        for (const auto& c : cases) {
+            std::filesystem::remove_all(tree.Unix("c/settings"));
+            if (c.folderMade) WriteSettings(old);
+            BOOL saved, loaded;
+            {
+                test::FailingSystemAnswers failing({c.failing, c.failing + std::string("/")},
+                                                   error);
+                saved = Save(4, 3, 2, "C:\\c.xml");
+                std::int16_t start = 0;
+                loaded = dlg.LoadSettings(&start, &start, &start, nullptr);
+            }
+            EXPECT_FALSE(saved) << c.failing << " " << error;
+            if (c.folderMade) {
+                EXPECT_EQ(FileText(), old) << c.failing << " " << error;
+            } else {
+                EXPECT_FALSE(tree.Exists("c/settings")) << error;
+            }
+            if (std::string_view(c.failing) == "/FerrolinBasic.env") {
+                EXPECT_FALSE(loaded) << error;
+            }
+        }
+    }
+    ASSERT_TRUE(Save(4, 3, 2, "C:\\c.xml"));  // answered truly, the same save goes through
+}
+
+// The user may choose the settings file, or its lock, as the report's path (and say yes to
+// overwriting it): the report is then there, under that name or another, and a save would
+// append a record to it or put the records in its place.
+TEST_F(ConditionSettingsTest, NoRecordIsSavedIntoTheReportJustWritten) {
+    const std::string report = "<REPORT/>\r\n";
+    tree.MakeFolder("c/settings");
+    std::filesystem::create_symlink(tree.Unix("c/settings"), tree.Unix("c/via"));
+    for (const char* reportPath : {"C:\\settings\\FerrolinBasic.env", "C:\\via\\FerrolinBasic.env",
+                                   "C:\\settings\\FerrolinBasic.env.lock"}) {
+        std::filesystem::remove(tree.Unix("c/settings/FerrolinBasic.env"));
+        std::filesystem::remove(tree.Unix("c/settings/FerrolinBasic.env.lock"));
+        const bool atLock = std::string_view(reportPath).ends_with(".lock");
+        tree.MakeFile(atLock ? "c/settings/FerrolinBasic.env.lock" : "c/settings/FerrolinBasic.env",
+                      report);
+        dlg.m_strOutputPath = reportPath;
+        EXPECT_FALSE(Save(4, 3, 1, reportPath)) << reportPath;
+        const std::string written = test::ReadFileBytes(tree.Unix(
+            atLock ? "c/settings/FerrolinBasic.env.lock" : "c/settings/FerrolinBasic.env"));
+        EXPECT_EQ(written, report) << reportPath;
+        EXPECT_EQ(tree.Exists("c/settings/FerrolinBasic.env"), !atLock) << reportPath;
+    }
 }
 
 TEST_F(ConditionSettingsTest, ACancelledRunLeavesTheFileAlone) {

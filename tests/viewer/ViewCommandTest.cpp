@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <sstream>
 
+#include "tests/platform/paths/FailingSystemAnswers.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ViewCommand.h"
@@ -95,6 +100,60 @@ TEST_F(ViewCommandTest, RefusesAWrongCommandLineAndAPageOverTheReport) {
     EXPECT_THAT(unwritable.err, HasSubstr("cannot be created: No such file or directory"));
 
     EXPECT_EQ(View({"--help"}).status, kChecksHold);
+}
+
+// The page must never replace the report: not under another spelling of its name, not through a
+// link, and not when the system cannot say whether the page's path leads to the report.
+TEST_F(ViewCommandTest, APageThatMayBeTheReportIsRefused) {
+    const std::string report = Report("year.xml", test::ReportText());
+    const std::string before = test::ReadFileBytes(report);
+    std::filesystem::create_directory(folder.Path() / "sub");
+    std::filesystem::create_symlink(report, folder.Path() / "link.html");
+    const std::string other = (folder.Path() / "other.html").string();
+    test::WriteFileBytes(other, "an older page");
+    const struct {
+        std::string page;
+        std::vector<std::string> failing;  // endings of the paths whose answers fail with EIO
+        std::string refusal;
+    } cases[] = {
+        {(folder.Path() / "sub/../year.xml").string(), {}, "is the report itself"},
+        {(folder.Path() / "link.html").string(), {}, "is the report itself"},
+        {other,
+         {"/other.html"},
+         "cannot tell whether it is the report itself (Input/output error)"},
+        {other, {"/year.xml"}, "cannot tell whether it is the report itself (Input/output error)"},
+    };
+    for (const auto& c : cases) {
+        ViewRun run;
+        {
+            test::FailingSystemAnswers failing(c.failing, EIO);
+            run = View({report, "-o", c.page});
+        }
+        EXPECT_EQ(run.status, kNotViewed) << c.page;
+        EXPECT_EQ(run.err,
+                  "ferrolin-view: " + c.page + ": " + c.refusal + "; name another page with -o\n");
+        EXPECT_EQ(test::ReadFileBytes(report), before) << c.page;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.html"));
+        EXPECT_EQ(test::ReadFileBytes(other), "an older page") << c.page;
+    }
+    EXPECT_EQ(View({report, "-o", other}).status, kChecksHold);  // answered truly: another file
+}
+
+TEST_F(ViewCommandTest, APageThatCannotBeWrittenWholeLeavesTheOldOne) {
+    const std::string report = Report("year.xml", test::ReportText());
+    const std::string page = (folder.Path() / "page.html").string();
+    test::WriteFileBytes(page, "an older page");
+    ViewRun run;
+    {
+        FileSizeLimit cap(100);
+        run = View({report, "-o", page});
+    }
+    EXPECT_EQ(run.status, kNotViewed);
+    EXPECT_THAT(run.err, HasSubstr("cannot be written: File too large"));
+    EXPECT_EQ(test::ReadFileBytes(page), "an older page");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              2);  // the report and the old page; no temporary file
 }
 
 }  // namespace

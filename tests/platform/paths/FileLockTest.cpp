@@ -1,5 +1,8 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -19,7 +22,7 @@ TEST(FileLock, OneHolderAtATimeAndTheLockFileStays) {
     ::umask(savedMask);
     struct stat info {};
     ASSERT_EQ(::stat(tree.Unix("c/s.env.lock").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_mode & 0777, 0666u);  // every user of a shared folder may take it
 
     // Another holder, even in the same process, waits and gives up while the first holds it.
     CExclusiveFileLock second;
@@ -40,6 +43,38 @@ TEST(FileLock, OnlyARegularFileAtItsOwnPathLocks) {
         CExclusiveFileLock lock;
         EXPECT_FALSE(lock.Acquire(path, milliseconds(0))) << path;
     }
+}
+
+// Another user sharing the folder: the lock file the first user made (0666 whatever that user's
+// umask) is opened for reading and writing; one that refuses writing is still opened for reading
+// and locked, since flock needs no more.
+TEST(FileLock, AnotherUserTakesTheLockOfASharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+    TempDriveTree tree;
+    ::chmod(tree.Unix("").c_str(), 0755);
+    ::chmod(tree.Unix("c").c_str(), 0777);
+    const mode_t savedMask = ::umask(077);
+    CExclusiveFileLock made;
+    ASSERT_TRUE(made.Acquire("C:\\s.env.lock"));
+    made.Release();
+    ::umask(savedMask);
+    tree.MakeFile("c/readonly.lock", "");
+    ::chmod(tree.Unix("c/readonly.lock").c_str(), 0444);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const gid_t group = 4343;
+        if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(4343) != 0) ::_exit(2);
+        CExclusiveFileLock shared, readOnly;
+        ::_exit(shared.Acquire("C:\\s.env.lock", milliseconds(0)) &&
+                        readOnly.Acquire("C:\\readonly.lock", milliseconds(0))
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 }  // namespace

@@ -44,19 +44,45 @@ TEST_F(WholeFileTest, ReadsOnlyRegularFilesUpToTheLimit) {
     EXPECT_EQ(ReadWholeFile("C:\\limit.env").value().size(), kWholeFileLimit);
 }
 
-TEST_F(WholeFileTest, ReplacesOrCreatesAndKeepsThePermissions) {
-    ASSERT_TRUE(ReplaceFileAtomically("C:\\f.env", "first\n"));
+TEST_F(WholeFileTest, ReplacesOrCreatesWithTheAttributesGiven) {
+    const mode_t savedMask = ::umask(027);
+    ASSERT_TRUE(ReplaceFileAtomically("C:\\f.env", "first\n", AttributesOfNewFile()));
+    ::umask(savedMask);
     EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/f.env")), "first\n");
-
-    ::chmod(tree.Unix("c/f.env").c_str(), 0640);
-    ASSERT_TRUE(ReplaceFileAtomically("C:\\f.env", "second\n"));
-    EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/f.env")), "second\n");
     struct stat info {};
     ASSERT_EQ(::stat(tree.Unix("c/f.env").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    ASSERT_TRUE(ReplaceFileAtomically("C:\\f.env", "second\n", {0604, std::nullopt}));
+    EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/f.env")), "second\n");
+    ASSERT_EQ(::stat(tree.Unix("c/f.env").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
     EXPECT_EQ(EntriesIn(tree.Unix("c")), 1u);  // no temporary file left
 }
 
+// In a folder that others may write, what stands at the path may have been put there to make
+// the program copy or overwrite another of the user's files: only a file of its own is read.
+TEST_F(WholeFileTest, ASoleFileIsOnlyARegularFileWithOneLinkAtItsOwnPath) {
+    tree.MakeFile("c/f.env", "records\n");
+    tree.MakeFile("c/report.xml", "the user's report");
+    tree.MakeFolder("c/folder");
+    ASSERT_EQ(::mkfifo(tree.Unix("c/fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(tree.Unix("c/report.xml"), tree.Unix("c/link.env"));
+    std::filesystem::create_hard_link(tree.Unix("c/report.xml"), tree.Unix("c/second.env"));
+
+    const SoleFile read = ReadSoleFile("C:\\f.env");
+    EXPECT_EQ(read.state, SoleFile::State::Read);
+    EXPECT_EQ(read.bytes, "records\n");
+    EXPECT_EQ(read.info.st_size, 8);
+    EXPECT_EQ(ReadSoleFile("C:\\none.env").state, SoleFile::State::Absent);
+    EXPECT_EQ(ReadSoleFile("C:\\none\\f.env").state, SoleFile::State::Absent);
+    EXPECT_EQ(ReadSoleFile("C:\\f.env\\f.env").state, SoleFile::State::Absent);  // ENOTDIR
+    for (const char* path : {"C:\\link.env", "C:\\second.env", "C:\\fifo", "C:\\folder"}) {
+        const SoleFile refused = ReadSoleFile(path);
+        EXPECT_EQ(refused.state, SoleFile::State::Refused) << path;
+        EXPECT_EQ(refused.bytes, "") << path;
+    }
+}
 TEST_F(WholeFileTest, AFailedWriteAtAnyByteLeavesTheOldFileAndNoTemporary) {
     const std::string old = "USER1/1/1:4/3/1/C:\\old.xml\n";
     const std::string replacement = old + "USER2/1/1:1/12/2/C:\\new.xml\n";
@@ -65,7 +91,7 @@ TEST_F(WholeFileTest, AFailedWriteAtAnyByteLeavesTheOldFileAndNoTemporary) {
         bool replaced;
         {
             FileSizeLimit cap(limit);
-            replaced = ReplaceFileAtomically("C:\\f.env", replacement);
+            replaced = ReplaceFileAtomically("C:\\f.env", replacement, AttributesOfNewFile());
         }
         EXPECT_FALSE(replaced) << limit;
         EXPECT_EQ(test::ReadFileBytes(tree.Unix("c/f.env")), old) << limit;
@@ -74,9 +100,9 @@ TEST_F(WholeFileTest, AFailedWriteAtAnyByteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(WholeFileTest, FailsWithoutAFolderToWriteIn) {
-    EXPECT_FALSE(ReplaceFileAtomically("C:\\missing\\f.env", "x"));
-    EXPECT_FALSE(ReplaceFileAtomically("Q:\\f.env", "x"));
-    EXPECT_FALSE(ReplaceFileAtomically("C:\\", "x"));
+    EXPECT_FALSE(ReplaceFileAtomically("C:\\missing\\f.env", "x", AttributesOfNewFile()));
+    EXPECT_FALSE(ReplaceFileAtomically("Q:\\f.env", "x", AttributesOfNewFile()));
+    EXPECT_FALSE(ReplaceFileAtomically("C:\\", "x", AttributesOfNewFile()));
     EXPECT_FALSE(tree.Exists("c/missing"));
 }
 
