@@ -12,6 +12,7 @@
 
 #include "platform/io/FolderBeneath.h"
 #include "platform/io/PlacementSeam.h"
+#include "platform/paths/ReplacementAttributes.h"
 
 namespace ferrolin {
 namespace {
@@ -125,14 +126,10 @@ bool CPlacedFile::MakeNewFile() {
         return false;
     }
     if (!m_file.IsOpen()) return false;
+    // The replacement keeps what the user set on their own file; another user's file is replaced
+    // by one of the usual permissions.
     if (m_existing.IsOpen() && existingInfo.st_uid == ::geteuid()) {
-        // The replacement keeps what the user set on the file. A group the user is not in
-        // cannot be given; the new file then keeps the one it was made with.
-        if (::fchmod(m_file.Get(), existingInfo.st_mode & 0666) != 0) return false;
-        struct stat made {};
-        if (::fstat(m_file.Get(), &made) == 0 && made.st_gid != existingInfo.st_gid) {
-            (void)::fchown(m_file.Get(), static_cast<uid_t>(-1), existingInfo.st_gid);
-        }
+        return ApplyReplacementAttributes(m_file.Get(), AttributesReplacing(existingInfo));
     }
     return true;
 }
