@@ -25,6 +25,19 @@ std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table) {
     return columns;
 }
 
+// What the store's schema makes of a name: "table", or what else stands there ("a view", "a
+// virtual table"). A view reads whatever its SQL computes, a recursive one without end, so a
+// contract table must hold its rows itself.
+std::string KindOf(sqlite3* db, const std::string& table) {
+    Statement query(db,
+                    "SELECT type, sql LIKE 'CREATE VIRTUAL%' FROM main.sqlite_schema "
+                    "WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')");
+    query.BindText(1, table);
+    if (query.Next() != Statement::Step::Row) return "unreadable (" + query.Error() + ")";
+    if (query.Raw(0) == "view") return "a view";
+    return query.Int(1) != 0 ? "a virtual table" : "table";
+}
+
 // The contract's tables and columns, read back from an in-memory database built from the schema.
 const std::vector<TableColumns>& ContractTables() {
     static const std::vector<TableColumns> tables = [] {
@@ -55,6 +68,9 @@ std::string CheckContract(sqlite3* db) {
     for (const TableColumns& expected : tables) {
         const std::vector<std::string> present = ColumnsOf(db, expected.table);
         if (present.empty()) return "missing table " + expected.table;
+        if (std::string kind = KindOf(db, expected.table); kind != "table") {
+            return "table " + expected.table + " is " + kind + ", not a table";
+        }
         for (const std::string& column : expected.columns) {
             bool found = false;
             for (const std::string& name : present) found = found || name == column;
