@@ -89,9 +89,9 @@ public:
 
     std::string userId = "user01";
     std::int32_t selectedNo1 = 1;
-    std::int32_t selectedNo2 = 1;           // the selected data set's dataNo
-    std::int32_t curUserResult = 0;         // non-zero: GetCurUserID fails with it, writing nothing
-    std::int32_t selectedNoResult = 0;      // non-zero: GetSelectedNo fails with it, writing nothing
+    std::int32_t selectedNo2 = 1;       // the selected data set's dataNo
+    std::int32_t curUserResult = 0;     // non-zero: GetCurUserID fails with it, writing nothing
+    std::int32_t selectedNoResult = 0;  // non-zero: GetSelectedNo fails with it, writing nothing
     std::vector<std::string> userIdsAsked;  // the IDs given to GetSelectedNo
 };
 
