@@ -17,11 +17,18 @@ struct TableColumns {
     std::vector<std::string> columns;
 };
 
-std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table) {
+// The columns of `table`, none when there is no such table; a schema that cannot be read is
+// said in `error`, never taken for a missing table.
+std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table,
+                                   std::string* error = nullptr) {
     std::vector<std::string> columns;
     Statement query(db, "SELECT name FROM pragma_table_info(?1)");
     query.BindText(1, table);
-    while (query.Next() == Statement::Step::Row) columns.push_back(query.Raw(0));
+    Statement::Step step;
+    while ((step = query.Next()) == Statement::Step::Row) columns.push_back(query.Raw(0));
+    if ((step == Statement::Step::Error || query.ValueLost()) && error != nullptr) {
+        *error = ReadFailure(table, query);
+    }
     return columns;
 }
 
@@ -66,7 +73,9 @@ std::string CheckContract(sqlite3* db) {
     Statement probe(db, "SELECT count(*) FROM sqlite_schema");
     if (probe.Next() != Statement::Step::Row) return "not a readable store: " + probe.Error();
     for (const TableColumns& expected : tables) {
-        const std::vector<std::string> present = ColumnsOf(db, expected.table);
+        std::string error;
+        const std::vector<std::string> present = ColumnsOf(db, expected.table, &error);
+        if (!error.empty()) return error;
         if (present.empty()) return "missing table " + expected.table;
         if (std::string kind = KindOf(db, expected.table); kind != "table") {
             return "table " + expected.table + " is " + kind + ", not a table";
@@ -92,10 +101,10 @@ std::string CheckTableRows(sqlite3* db, const TableRules& rules) {
     for (;;) {
         const Statement::Step step = query.Next();
         if (step == Statement::Step::Done) return {};
-        if (step == Statement::Step::Error) {
-            return std::string(rules.table) + " cannot be read: " + query.Error();
-        }
-        if (std::string problem = check.Check(query); !problem.empty()) return problem;
+        if (step == Statement::Step::Error) return ReadFailure(rules.table, query);
+        std::string problem = check.Check(query);
+        if (query.ValueLost()) return ReadFailure(rules.table, query);
+        if (!problem.empty()) return problem;
         // A setting the engine reads as a number is held to that reading here too.
         if (&rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
             !ParseNumericSetting(check.Text(1))) {
