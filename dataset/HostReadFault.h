@@ -5,8 +5,9 @@
 // answer after the connection was made ends as failed, whichever call gave it.
 //
 // Some calls cannot hand a status back to the run (the fiscal calendar inside the dialog's
-// checks), so every call of the component notes its answer here, and the run sequence looks
-// before each step that would use what was read.
+// checks), so the component's reads note their answers here and the run sequence looks before
+// each step that would use what was read. (The account walk needs no note: any failed cursor
+// call fails the walk, and the run with it.)
 
 #include <cstdint>
 
