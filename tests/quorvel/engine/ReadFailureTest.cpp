@@ -1,6 +1,7 @@
 // A store that fails to answer: every engine call that reads it, failed at each of its reads in
-// turn (an I/O error, or a store that another program holds), answers the read-failure status
-// after one line naming the table, and never "no row" or a result made from what it could read.
+// turn (an I/O error, or a store that another program holds), from there on or at that read
+// alone, answers the read-failure status after one line naming the table, and never "no row" or a
+// result made from what it could read.
 // Stores whose contract tables are views are refused when they are opened.
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ const EngineCall kCalls[] = {
 // A fresh connection for every run, so that each starts from the same cache; opened while the
 // file system still answers, as a failed open is the connection's own failure.
 std::int32_t RunOnFreshStore(const EngineCall& call, const StoreFixture& fixture, FailingVfs& vfs,
-                             FailingVfs::Fault fault, int allowed, std::string* said) {
+                             FailingVfs::Fault fault, int allowed, bool once, std::string* said) {
     HostStore store;
     vfs.CountOnly(fault);
     std::string error;
@@ -155,7 +156,7 @@ std::int32_t RunOnFreshStore(const EngineCall& call, const StoreFixture& fixture
     if (allowed < 0) {
         vfs.CountOnly(fault);
     } else {
-        vfs.FailAfter(fault, allowed);
+        vfs.FailAfter(fault, allowed, once);
     }
     testing::internal::CaptureStderr();
     const std::int32_t status = call.run(store);
@@ -170,18 +171,21 @@ TEST(StoreReadFailure, EveryCallFailedAtAnyOfItsReadsAnswersTheReadFailureStatus
         for (const EngineCall& call : kCalls) {
             SCOPED_TRACE(call.name);
             std::string said;
-            ASSERT_EQ(RunOnFreshStore(call, fixture, vfs, fault, -1, &said), call.whole);
+            ASSERT_EQ(RunOnFreshStore(call, fixture, vfs, fault, -1, false, &said), call.whole);
             EXPECT_EQ(said, "");
             const int operations = vfs.Operations();
             ASSERT_GT(operations, 0);
             const std::regex line(std::string("quorvel: (") + call.tables +
                                   ") cannot be read: [^\n]+\n");
-            for (int allowed = 0; allowed < operations; ++allowed) {
-                SCOPED_TRACE("failing after " + std::to_string(allowed));
-                EXPECT_EQ(RunOnFreshStore(call, fixture, vfs, fault, allowed, &said),
-                          kEngineStoreError);
-                EXPECT_GT(vfs.Failures(), 0);
-                EXPECT_TRUE(std::regex_match(said, line)) << said;
+            for (const bool once : {false, true}) {
+                for (int allowed = 0; allowed < operations; ++allowed) {
+                    SCOPED_TRACE((once ? "failing only after " : "failing after ") +
+                                 std::to_string(allowed));
+                    EXPECT_EQ(RunOnFreshStore(call, fixture, vfs, fault, allowed, once, &said),
+                              kEngineStoreError);
+                    EXPECT_GT(vfs.Failures(), 0);
+                    EXPECT_TRUE(std::regex_match(said, line)) << said;
+                }
             }
         }
     }

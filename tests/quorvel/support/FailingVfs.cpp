@@ -132,9 +132,10 @@ FailingVfs::~FailingVfs() {
     sqlite3_vfs_register(m_real, 1);
 }
 
-void FailingVfs::FailAfter(Fault fault, int allowed) {
+void FailingVfs::FailAfter(Fault fault, int allowed, bool once) {
     m_fault = fault;
     m_allowed = allowed;
+    m_once = once;
     m_operations = 0;
     m_failures = 0;
 }
@@ -143,7 +144,8 @@ void FailingVfs::CountOnly(Fault fault) { FailAfter(fault, -1); }
 
 bool FailingVfs::Fails(Fault fault) {
     if (fault != m_fault) return false;
-    const bool fails = m_allowed >= 0 && m_operations >= m_allowed;
+    const bool fails =
+        m_allowed >= 0 && (m_once ? m_operations == m_allowed : m_operations >= m_allowed);
     ++m_operations;
     if (fails) ++m_failures;
     return fails;

@@ -1,8 +1,9 @@
 #pragma once
 // A file system for SQLite that fails on cue: it wraps the default one and, once told to, lets a
-// given number of reads (or lock requests) through and fails every one after them, with the I/O
-// error a failing disk gives or the "busy" of a store that another program holds. Registered as
-// the default while it lives, so every connection the engine opens goes through it.
+// given number of reads (or lock requests) through and fails every one after them, or only the
+// one after them, with the I/O error a failing disk gives or the "busy" of a store that another
+// program holds for a moment. Registered as the default while it lives, so every connection the
+// engine opens goes through it.
 
 #include <sqlite3.h>
 
@@ -20,8 +21,9 @@ public:
     FailingVfs(const FailingVfs&) = delete;
     FailingVfs& operator=(const FailingVfs&) = delete;
 
-    // From now on `allowed` operations of the fault's kind succeed and every later one fails.
-    void FailAfter(Fault fault, int allowed);
+    // From now on `allowed` operations of the fault's kind succeed and every later one fails,
+    // or (`once`) only the next one fails and those after it succeed again.
+    void FailAfter(Fault fault, int allowed, bool once = false);
     // Counts operations of the fault's kind without failing any.
     void CountOnly(Fault fault);
 
@@ -38,6 +40,7 @@ private:
     sqlite3_vfs* m_real = nullptr;
     Fault m_fault = Fault::ReadError;
     int m_allowed = -1;  // -1: never fail
+    bool m_once = false;
     int m_operations = 0;
     int m_failures = 0;
 };
