@@ -5,6 +5,7 @@
 
 #include "aggregation/EntryName.h"
 #include "aggregation/HostBinding.h"
+#include "dataset/HostReadFault.h"
 #include "ui/progress/ProgressDlg.h"
 #include "ui/progress/ProgressMilestones.h"
 
@@ -27,7 +28,9 @@ bool CAccountAggregator::Aggregate(std::int32_t amountBasis, const SumQuery& que
         Bind(*m_pSumCursor, *binding);
     }
     Advance(kProgressAggregationBegun, kProgressCursorMade);
-    m_pSumCursor->MoveReady(1, 0, 0, &query, nullptr, 0);
+    // Otherwise not examined; but a cursor over a store the host could not read would count and
+    // walk nothing, which is no data set without accounts.
+    if (IsHostReadFault(m_pSumCursor->MoveReady(1, 0, 0, &query, nullptr, 0))) return false;
     std::uint32_t count = 0;
     if (m_pSumCursor->GetSumCount(&count) != 0) return false;
     Advance(kProgressCursorMade, kProgressAccountsCounted);

@@ -34,13 +34,15 @@ public:
 
     // Appends one entry per account of the selected data set (status 1 left out) over the range
     // of `query`, from amount set 1 when `amountBasis` is 1, else set 0. False when the cursor
-    // cannot be made, counting, positioning or a record read fails, an entry cannot be allocated
-    // or an amount overflows; the entries appended so far stay, and the run then fails instead of
-    // writing a report from a partial list.
+    // cannot be made, the host cannot read its store to make it ready, counting, positioning or
+    // a record read fails, an entry cannot be allocated or an amount overflows; the entries
+    // appended so far stay, and the run then fails instead of writing a report from a partial
+    // list.
     bool Aggregate(std::int32_t amountBasis, const SumQuery& query, const DataSetInfo& dataSet);
 
     // Reads one saved statement text with a new store object. True and `text` on success; false
-    // and no text otherwise (a text handed out with a failure has been released).
+    // and no text otherwise (a text handed out with a failure has been released); a text the host
+    // could not read is noted besides (dataset/HostReadFault.h), so that the run fails on it.
     bool ReadStatementData(std::int16_t kind, TaskMemText& text, std::int32_t& length);
     bool IsInputModeSet();
     bool IsNoteSet();

@@ -7,6 +7,7 @@
 #include "aggregation/AccountAggregator.h"
 #include "aggregation/HostBinding.h"
 #include "aggregation/StatementSettings.h"
+#include "dataset/HostReadFault.h"
 
 namespace ferrolin {
 
@@ -21,7 +22,9 @@ bool CAccountAggregator::ReadStatementData(std::int16_t kind, TaskMemText& text,
     Bind(*m_pStatementStore, *binding);
 
     char* handedOut = nullptr;
-    const std::int32_t result = m_pStatementStore->GetDataType02(kind, &handedOut, &length);
+    // A text the host could not read is not a missing one: the run fails on it (HostReadFault.h).
+    const std::int32_t result =
+        NoteHostStatus(m_pStatementStore->GetDataType02(kind, &handedOut, &length));
     TaskMemText held(handedOut);  // released here unless the caller takes it
     if (result != 0 || !held) return false;
     text = std::move(held);

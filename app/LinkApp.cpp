@@ -4,6 +4,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ProgramFolder.h"
+#include "dataset/HostReadFault.h"
 #include "dataset/SelectedDataSet.h"
 #include "host/HostConnection.h"
 #include "platform/window/Dialog.h"
@@ -28,6 +29,7 @@ int CLinkApp::Run() {
 }
 
 BOOL CLinkApp::InitInstance() {
+    ClearHostReadFault();
     if (!ConnectToHost()) return 0;
 
     if (ParseHostCommandLine(m_lpCmdLine)) EmbedInHostWindow();
@@ -38,7 +40,9 @@ BOOL CLinkApp::InitInstance() {
         return 0;
     }
 
-    switch (HostConnection::Inst()->ExpSysLink()) {
+    const std::int32_t linkAnswer = NoteHostStatus(HostConnection::Inst()->ExpSysLink());
+    if (IsHostReadFault(linkAnswer)) return FailOnHostReadFault(m_hHostWnd);
+    switch (linkAnswer) {
         case 0:
             break;
         case 1:
@@ -50,13 +54,16 @@ BOOL CLinkApp::InitInstance() {
     }
 
     // Neither result stops the run: a data set that is not found stays all zero and the
-    // conditions dialog refuses it; unreadable tax settings leave amount basis 0.
+    // conditions dialog refuses it; tax settings the host marks unreadable leave amount basis 0.
+    // A read the host could not make is another thing: a zero record would stand for data that
+    // was never read, so the run fails before the dialog.
     DataSetInfo dataSet;
     std::memset(&dataSet, 0, sizeof dataSet);
     ReadSelectedDataSet(m_pDataSetTable, dataSet);
     TaxSettingsInfo taxSettings;
     std::memset(&taxSettings, 0, sizeof taxSettings);
-    ReadTaxSettings(taxSettings, dataSet);
+    if (!HostReadFaultNoted()) ReadTaxSettings(taxSettings, dataSet);
+    if (HostReadFaultNoted()) return FailOnHostReadFault(m_hHostWnd);
 
     return RunConditionsAndReport(dataSet, taxSettings);
 }
@@ -81,6 +88,12 @@ bool CLinkApp::ConnectToHost() {
     connection->SetUseDataType(1);
     m_connected = connection->Initiate() == 0;
     return m_connected;
+}
+
+BOOL CLinkApp::FailOnHostReadFault(HWND owner) {
+    MessageBoxA(owner, app_text::kReportFailed, app_text::kCaption, MB_OK | MB_ICONEXCLAMATION);
+    m_resultCode = kResultFailed;
+    return 0;
 }
 
 void CLinkApp::PostExitNotification() {

@@ -74,6 +74,9 @@ private:
     BOOL AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataSet,
                            const TaxSettingsInfo& taxSettings);
     void PostExitNotification();
+    // Ends the run as failed where the host could not read what the run needs: the failure
+    // message, result code 2, nothing written or saved.
+    BOOL FailOnHostReadFault(HWND owner);
 
     const Edition& m_edition;
     bool m_connected = false;

@@ -11,6 +11,7 @@
 #include "aggregation/NotesText.h"
 #include "app/AppTexts.h"
 #include "app/LinkApp.h"
+#include "dataset/HostReadFault.h"
 #include "dataset/SumQueryBuilder.h"
 #include "host/HostDataManager.h"
 #include "host/HostUserSession.h"
@@ -57,9 +58,10 @@ void CLinkApp::PrefillConditions(CConditionDlg& dialog, const DataSetInfo& dataS
     if (HostDataManager* data = HostDataManager::Inst()) {
         if (HostUserSession* user = data->GetSysUserObject()) {
             std::memset(dialog.m_userId, 0, sizeof dialog.m_userId);
-            user->GetCurUserID(dialog.m_userId);
+            NoteHostStatus(user->GetCurUserID(dialog.m_userId));
             dialog.m_userId[sizeof dialog.m_userId - 1] = '\0';
-            user->GetSelectedNo(dialog.m_userId, &dialog.m_selectedNo1, &dialog.m_selectedNo2);
+            NoteHostStatus(
+                user->GetSelectedNo(dialog.m_userId, &dialog.m_selectedNo1, &dialog.m_selectedNo2));
         }
     }
     dialog.m_isPastData = dataSet.introMonth == kPastDataIntroMonth ? 1 : 0;
@@ -83,8 +85,12 @@ BOOL CLinkApp::RunConditionsAndReport(const DataSetInfo& dataSet,
     // report is written.
     CConditionDlg dialog(m_pHostWnd, m_edition.settingsFileName.Cp932());
     PrefillConditions(dialog, dataSet);
+    // The remembered settings are keyed by the user and the selection: read or nothing.
+    if (HostReadFaultNoted()) return FailOnHostReadFault(m_hHostWnd);
 
     const std::intptr_t result = dialog.DoModal();
+    // The dialog's checks ask the host's fiscal calendar, whatever the user then chose.
+    if (HostReadFaultNoted()) return FailOnHostReadFault(m_hHostWnd);
     if (result == IDC_EXECUTE) return AggregateAndWrite(dialog, dataSet, taxSettings);
     // Only Execute starts processing. A dialog that could not be shown is a failed run; every
     // other end (the refusals, cancel) is a cancelled one.
@@ -140,7 +146,9 @@ BOOL CLinkApp::AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataS
             run.writer->SetNotesAvailable(0);
         }
         run.writer->SetProgressBase(kReportProgressBase);
-        succeeded = run.writer->WriteReport(outputPath, m_functionId, dataSet);
+        // A saved text or the calendar the host could not read fails the run as the walk does.
+        succeeded =
+            !HostReadFaultNoted() && run.writer->WriteReport(outputPath, m_functionId, dataSet);
     }
 
     const HWND owner = run.progress->GetSafeHwnd();

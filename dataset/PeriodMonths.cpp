@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dataset/HostReadFault.h"
 #include "host/HostFiscalCalendar.h"
 
 namespace ferrolin {
@@ -20,12 +21,13 @@ void GetPeriodMonths(std::int32_t periodStart, std::int32_t periodEnd, std::int1
 
     std::unique_ptr<HostFiscalCalendar> calendar = HostFiscalCalendar::Create();
     if (!calendar) return;
-    // The calendar's results are not examined: the host always writes a month of 1 to 12.
-    calendar->SetPeriod(periodStart, periodEnd);
+    // The calendar's results are not examined here: the host always writes a month of 1 to 12.
+    // A calendar the host could not read is noted, and the run fails on it.
+    NoteHostStatus(calendar->SetPeriod(periodStart, periodEnd));
     std::int16_t closingDay = 0;
-    calendar->GetClosingDayByEndDate(periodEnd, 0, &closingDay);
-    calendar->SetClosingDay(closingDay);
-    calendar->GetAMonthByDate(periodStart, &first, 0);
+    NoteHostStatus(calendar->GetClosingDayByEndDate(periodEnd, 0, &closingDay));
+    NoteHostStatus(calendar->SetClosingDay(closingDay));
+    NoteHostStatus(calendar->GetAMonthByDate(periodStart, &first, 0));
     calendar.reset();
 
     if (last < first) last = static_cast<std::int16_t>(last + 100);

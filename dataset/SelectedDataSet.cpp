@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dataset/DataSetId.h"
+#include "dataset/HostReadFault.h"
 #include "host/HostTaxSettings.h"
 #include "host/HostUserSession.h"
 
@@ -32,21 +33,28 @@ bool ReadSelectedDataSet(HostDataSetTable*& dataSetTable, DataSetInfo& out) {
     char userId[kUserIdSize] = {};
     std::int32_t selectionGroup = 0;
     std::int32_t selectionNo = 0;
-    user->GetCurUserID(userId);
+    // A user or selection that could not be read names no data set: the walk would find another.
+    if (IsHostReadFault(NoteHostStatus(user->GetCurUserID(userId)))) return false;
     userId[kUserIdSize - 1] = '\0';
-    user->GetSelectedNo(userId, &selectionGroup, &selectionNo);
+    if (IsHostReadFault(
+            NoteHostStatus(user->GetSelectedNo(userId, &selectionGroup, &selectionNo)))) {
+        return false;
+    }
 
     HostDatCursor cursor = 0;
     dataSetTable->GetDatCursor(&cursor);
-    dataSetTable->ReadyDat(cursor, 0);
     bool found = false;
-    DataSetInfo work{};
-    while (dataSetTable->WalkDat(&work, cursor) == 0) {
-        if (work.dataNo == selectionNo) {
-            out = work;
-            found = true;
-            break;
+    if (!IsHostReadFault(NoteHostStatus(dataSetTable->ReadyDat(cursor, 0)))) {
+        DataSetInfo work{};
+        std::int32_t status = 0;
+        while ((status = dataSetTable->WalkDat(&work, cursor)) == 0) {
+            if (work.dataNo == selectionNo) {
+                out = work;
+                found = true;
+                break;
+            }
         }
+        NoteHostStatus(status);
     }
     dataSetTable->ReleaseDatCursor(cursor);
     return found;
@@ -61,7 +69,7 @@ bool ReadTaxSettings(TaxSettingsInfo& out, const DataSetInfo& dataSet) {
     settings->SetCurDataID(DataSetIdOf(dataSet).c_str());
 
     TaxSettingsInfo work{};
-    if (settings->Get(&work) != 0) return false;
+    if (NoteHostStatus(settings->Get(&work)) != 0) return false;
     out = work;
     return true;
 }

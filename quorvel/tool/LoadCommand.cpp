@@ -1,5 +1,6 @@
 #include "quorvel/tool/LoadCommand.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,9 +33,10 @@ std::string FillStore(const std::string& path, FixtureStatements& fixture) {
         SQLITE_OK) {
         error = sqlite3_errmsg(db);
     } else {
-        // The file is new and discarded on failure, so nothing needs to reach the disk before
-        // the rename. The journal stays in memory, where it only holds pages that a fixture's
-        // own transaction changes: its ROLLBACK must still work.
+        // The file is new and discarded on failure, so nothing needs to reach the disk while the
+        // fixture runs: the whole file is flushed once, before the rename. The journal stays in
+        // memory, where it only holds pages that a fixture's own transaction changes: its
+        // ROLLBACK must still work.
         sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr,
                      nullptr);
         error = RunFixture(db, fixture);
@@ -66,6 +68,32 @@ std::string CheckStore(const std::string& path) {
 std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
     std::string error = FillStore(path, fixture);
     return error.empty() ? CheckStore(path) : error;
+}
+
+// The store was written without waiting for the disk (a load's speed), so the whole file is
+// flushed before it takes the old store's place: after a crash the store's name holds the old
+// store or the new one, never a file whose pages never arrived. A write the disk lost shows here.
+std::string FlushStore(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::string("cannot open the new store to flush it: ") + std::strerror(errno);
+    std::string error;
+    if (fsync(fd) != 0) error = std::string("cannot flush the new store: ") + std::strerror(errno);
+    if (close(fd) != 0 && error.empty()) {
+        error = std::string("cannot close the new store: ") + std::strerror(errno);
+    }
+    return error;
+}
+
+// The rename is flushed with the folder that holds it. Once the rename is done the store is in
+// place whatever this answers, so a folder that cannot be flushed changes nothing.
+void FlushFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
@@ -102,6 +130,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     std::string error;
     if (!modeSet) error = std::string("cannot set the new store's mode: ") + std::strerror(errno);
     if (error.empty()) error = BuildStore(temp.data(), fixture);
+    if (error.empty()) error = FlushStore(temp.data());
     if (error.empty() && std::rename(temp.data(), storePath.c_str()) != 0) {
         error = std::string("cannot replace the store: ") + std::strerror(errno);
     }
@@ -110,6 +139,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
         err << "quorvel-host: " << fixturePath << ": " << error << '\n';
         return 1;
     }
+    FlushFolderOf(storePath);
     return 0;
 }
 

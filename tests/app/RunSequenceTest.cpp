@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "app/AppTexts.h"
 #include "gui/headless/HeadlessBackend.h"
@@ -159,6 +162,71 @@ TEST_F(RunSequenceTest, DialogThatCannotBeShownFailsTheRun) {
     EXPECT_EQ(app.Run(), 2);
     EXPECT_FALSE(ProgressDialogMade());
 }
+
+// The host could not read what the run needs, before, during or after the conditions dialog:
+// each time the run fails as a failed walk does, with nothing written, saved or asked for.
+struct HostReadFaultCase {
+    const char* where;
+    bool dialogShown;
+    void (*fail)(FakeHost& host, std::int32_t status);
+};
+
+const HostReadFaultCase kHostReadFaults[] = {
+    {"ExpSysLink", false, [](FakeHost& h, std::int32_t s) { h.connection.expSysLinkResult = s; }},
+    {"GetCurUserID", false, [](FakeHost& h, std::int32_t s) { h.user.curUserResult = s; }},
+    {"GetSelectedNo", false, [](FakeHost& h, std::int32_t s) { h.user.selectedNoResult = s; }},
+    // The walk meets the fault before it reaches the selected data set.
+    {"WalkDat", false,
+     [](FakeHost& h, std::int32_t s) {
+         h.user.selectedNo2 = 2;
+         h.dataSets.walkEndResult = s;
+     }},
+    {"HostTaxSettings Get", false,
+     [](FakeHost& h, std::int32_t s) { h.taxSettings.getResult = s; }},
+    {"the fiscal calendar", true, [](FakeHost& h, std::int32_t s) { h.calendar.monthResult = s; }},
+    {"MoveReady", true, [](FakeHost& h, std::int32_t s) { h.cursor.moveReadyResult = s; }},
+    {"GetDataType02", true,
+     [](FakeHost& h, std::int32_t s) {
+         h.store.kinds[100] = {"InputMode=1", 0};
+         h.store.kinds[0] = {std::nullopt, s};
+     }},
+};
+
+class HostReadFaultRunTest
+    : public RunSequenceTest,
+      public testing::WithParamInterface<std::tuple<HostReadFaultCase, std::int32_t>> {};
+
+TEST_P(HostReadFaultRunTest, FailsTheRunWithNothingWrittenOrSaved) {
+    const auto& [c, status] = GetParam();
+    c.fail(host, status);
+    const std::string remembered = "user01/1/1:5/9/2/Z:\\old\\chosen.xml\n";
+    WriteFileBytes(SettingsFile(), remembered);
+    ExecuteWith(outputPath);
+    CLinkApp& app = MakeApp("100,1024,7,");
+
+    EXPECT_EQ(app.Run(), 2);
+    EXPECT_EQ(ui.AllQueuedUsed(), c.dialogShown);
+    EXPECT_FALSE(std::filesystem::exists(outputFolder.Path() / "report.xml"));
+    EXPECT_EQ(ReadFileBytes(SettingsFile()), remembered);
+    ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+    EXPECT_EQ(ui.MessageBoxes()[0].text, app_text::kReportFailed.Cp932());
+    EXPECT_EQ(ui.MessageBoxes()[0].Icon(), MB_ICONEXCLAMATION);
+    const auto lines = transport.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "PostMessage 100 1024 7 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCall, HostReadFaultRunTest,
+                         testing::Combine(testing::ValuesIn(kHostReadFaults),
+                                          testing::Values(-20, -21)),
+                         [](const testing::TestParamInfo<HostReadFaultRunTest::ParamType>& param) {
+                             std::string name = std::get<0>(param.param).where;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name +
+                                    (std::get<1>(param.param) == -20 ? "_unreadable" : "_broken");
+                         });
 
 }  // namespace
 }  // namespace ferrolin::test

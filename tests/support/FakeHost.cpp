@@ -86,6 +86,7 @@ std::string FakeHostFileManager::GetAppFolderPath(std::int32_t kind) {
 // ---- FakeHostUserSession -----------------------------------------------------------------------
 
 std::int32_t FakeHostUserSession::GetCurUserID(char* id) {
+    if (curUserResult != 0) return curUserResult;
     CopyText(id, kUserIdSize, userId);
     return 0;
 }
@@ -93,6 +94,7 @@ std::int32_t FakeHostUserSession::GetCurUserID(char* id) {
 std::int32_t FakeHostUserSession::GetSelectedNo(const char* id, std::int32_t* no1,
                                                 std::int32_t* no2) {
     userIdsAsked.emplace_back(id != nullptr ? id : "");
+    if (selectedNoResult != 0) return selectedNoResult;
     if (no1 != nullptr) *no1 = selectedNo1;
     if (no2 != nullptr) *no2 = selectedNo2;
     return 0;
@@ -112,12 +114,13 @@ std::int32_t FakeHostDataSetTable::ReadyDat(HostDatCursor cursor, std::int32_t m
     auto it = m_positions.find(cursor);
     if (it == m_positions.end()) return 1;
     it->second = 0;
-    return 0;
+    return readyResult;
 }
 
 std::int32_t FakeHostDataSetTable::WalkDat(DataSetInfo* info, HostDatCursor cursor) {
     auto it = m_positions.find(cursor);
-    if (it == m_positions.end() || it->second >= records.size()) return 1;
+    if (it == m_positions.end()) return 1;
+    if (it->second >= records.size()) return walkEndResult;
     *info = records[it->second++];
     return 0;
 }
@@ -190,7 +193,7 @@ std::int32_t FakeHostAccountSumCursor::MoveReady(std::int32_t mode, std::int32_t
                              std::to_string(c) + ")");
     if (query != nullptr) m_script.query = *query;
     m_position = 0;
-    return 0;
+    return m_script.moveReadyResult;
 }
 std::int32_t FakeHostAccountSumCursor::GetSumCount(std::uint32_t* count) {
     m_script.calls.emplace_back("GetSumCount");
@@ -295,6 +298,7 @@ std::int32_t FakeHostFiscalCalendar::GetAMonthByDate(std::int32_t date, std::int
                                                      std::int32_t mode) {
     m_script.calls.push_back("GetAMonthByDate(" + std::to_string(date) + "," +
                              std::to_string(mode) + ")");
+    if (m_script.monthResult != 0) return m_script.monthResult;
     int calendarMonth = date / 100 % 100;
     const int day = date % 100;
     if (m_closingDay != 0 && day > m_closingDay) calendarMonth = calendarMonth % 12 + 1;

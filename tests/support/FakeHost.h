@@ -89,7 +89,9 @@ public:
 
     std::string userId = "user01";
     std::int32_t selectedNo1 = 1;
-    std::int32_t selectedNo2 = 1;           // the selected data set's dataNo
+    std::int32_t selectedNo2 = 1;       // the selected data set's dataNo
+    std::int32_t curUserResult = 0;     // non-zero: GetCurUserID fails with it, writing nothing
+    std::int32_t selectedNoResult = 0;  // non-zero: GetSelectedNo fails with it, writing nothing
     std::vector<std::string> userIdsAsked;  // the IDs given to GetSelectedNo
 };
 
@@ -103,6 +105,8 @@ public:
 
     std::vector<DataSetInfo> records;     // what WalkDat delivers, in order
     std::optional<DataSetInfo> selected;  // what GetSelectedInfo points to; none: null
+    std::int32_t readyResult = 0;         // what ReadyDat answers on a cursor it knows
+    std::int32_t walkEndResult = 1;       // what WalkDat answers after the last record
 
     int cursorsOpened = 0;
     int cursorsReleased = 0;
@@ -158,6 +162,7 @@ struct FakeCursorScript {
     std::uint32_t generatedCount = 0;    // number of records `generate` delivers
     std::optional<std::uint32_t> count;  // what GetSumCount reports; none: the number of records
 
+    std::int32_t moveReadyResult = 0;
     std::int32_t getSumCountResult = 0;
     std::int32_t setMovePosResult = 0;
     std::optional<std::uint32_t> moveNextFailAt;  // 0-based MoveNext call that fails with -1
@@ -234,6 +239,7 @@ private:
 // month under month-end closing; otherwise to the next month when its day is after the closing day.
 struct FakeCalendarScript {
     bool createFails = false;
+    std::int32_t monthResult = 0;  // non-zero: GetAMonthByDate fails with it, writing nothing
     int created = 0;
     int destroyed = 0;
     std::vector<std::string> calls;

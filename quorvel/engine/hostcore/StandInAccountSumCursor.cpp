@@ -72,9 +72,9 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
     if (query == nullptr) return kEngineBadArgument;
     sqlite3* db = m_store.Db();
     Statement count(db, kAccountCountSql);
-    count.BindStoredKey(1, "account", "data_id", m_binding.DataId());
-    if (count.Next() != Statement::Step::Row) {
-        m_store.Report("account cannot be read: " + count.Error());
+    if (!count.BindStoredKey(1, "account", "data_id", m_binding.DataId()) ||
+        count.Next() != Statement::Step::Row) {
+        m_store.Report(ReadFailure("account", count));
         return kEngineStoreError;
     }
     m_count = static_cast<std::uint32_t>(count.Int(0));
@@ -86,8 +86,18 @@ std::int32_t StandInAccountSumCursor::MoveReady(std::int32_t, std::int32_t, std:
         m_amounts.reset();
         return kEngineStoreError;
     }
-    m_accounts->BindStoredKey(1, "account", "data_id", m_binding.DataId());
-    m_amounts->BindStoredKey(1, "account_amount", "data_id", m_binding.DataId());
+    const char* unreadable = nullptr;
+    if (!m_accounts->BindStoredKey(1, "account", "data_id", m_binding.DataId())) {
+        unreadable = "account";
+    } else if (!m_amounts->BindStoredKey(1, "account_amount", "data_id", m_binding.DataId())) {
+        unreadable = "account_amount";
+    }
+    if (unreadable != nullptr) {
+        m_store.Report(ReadFailure(unreadable, *m_accounts));
+        m_accounts.reset();
+        m_amounts.reset();
+        return kEngineStoreError;
+    }
     m_accountCheck = std::make_unique<RowCheck>(kAccountRules, *m_accounts);
     m_amountCheck = std::make_unique<RowCheck>(kAccountAmountRules, *m_amounts);
     RangesOf(kAccountAmountRules, *m_amounts, m_amountMin, m_amountMax);
@@ -144,7 +154,7 @@ std::int32_t StandInAccountSumCursor::MoveNext(ferrolin::AccountSumRecord* recor
             if (m_atEnd) return ferrolin::kHostEndOfData;
             break;
         case Statement::Step::Error:
-            m_store.Report("account cannot be read: " + m_accounts->Error());
+            m_store.Report(ReadFailure("account", *m_accounts));
             status = kEngineStoreError;
             break;
     }
@@ -161,7 +171,11 @@ std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* rec
             m_store.Report(m_accountCheck->RepeatedKey(*m_accounts));
             return kEngineBadData;
         case QuickRead::NotJudged:
-            if (const std::string problem = m_accountCheck->Check(*m_accounts); !problem.empty()) {
+            if (const std::string problem = m_accountCheck->Check(*m_accounts);
+                m_accounts->ValueLost()) {
+                m_store.Report(ReadFailure("account", *m_accounts));
+                return kEngineStoreError;
+            } else if (!problem.empty()) {
                 m_store.Report(problem);
                 return kEngineBadData;
             }
@@ -195,16 +209,19 @@ StandInAccountSumCursor::QuickRead StandInAccountSumCursor::ReadAccountQuickly(
         sqlite3_value* value = m_accounts->Value(column);
         std::string& name = *names[column - kFormalName];
         const int type = sqlite3_value_type(value);
+        // A value that SQLite could not hand out (no bytes where some are) goes to the full
+        // check, which says so.
         if (type == SQLITE_BLOB) {
             const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-            name.assign(bytes != nullptr ? bytes : "",
-                        static_cast<std::size_t>(sqlite3_value_bytes(value)));
+            const auto size = static_cast<std::size_t>(sqlite3_value_bytes(value));
+            if (bytes == nullptr && size != 0) return QuickRead::NotJudged;
+            name.assign(bytes != nullptr ? bytes : "", size);
         } else if (type != SQLITE_TEXT) {
             return QuickRead::NotJudged;
         } else {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            const std::string_view utf8(text != nullptr ? text : "",
-                                        static_cast<std::size_t>(sqlite3_value_bytes(value)));
+            if (text == nullptr) return QuickRead::NotJudged;
+            const std::string_view utf8(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
             if (!ferrolin::Utf8ToCp932(utf8, &name)) return QuickRead::NotJudged;
         }
     }
@@ -268,20 +285,22 @@ std::int32_t StandInAccountSumCursor::NextAmount() {
 }
 
 std::int32_t StandInAccountSumCursor::SettleAmount(Statement::Step step, bool quick) {
-    if (step == Statement::Step::Error) {
-        m_store.Report("account_amount cannot be read: " + m_amounts->Error());
-        return kEngineStoreError;
-    }
     if (step == Statement::Step::Done) {
         m_amountState = AmountState::None;
-    } else if (quick) {
-        // The walk reads in key order, so a repeated key is the row just before.
-        m_amountProblem = m_amountCheck->RepeatedKey(*m_amounts);
-        m_amountState = AmountState::Broken;
-    } else {
-        CheckAmountRow();
+        return kEngineOk;
     }
-    return kEngineOk;
+    if (step == Statement::Step::Row) {
+        if (quick) {
+            // The walk reads in key order, so a repeated key is the row just before.
+            m_amountProblem = m_amountCheck->RepeatedKey(*m_amounts);
+            m_amountState = AmountState::Broken;
+        } else {
+            CheckAmountRow();
+        }
+        if (!m_amounts->ValueLost()) return kEngineOk;
+    }
+    m_store.Report(ReadFailure("account_amount", *m_amounts));
+    return kEngineStoreError;
 }
 
 void StandInAccountSumCursor::CheckAmountRow() {

@@ -18,21 +18,17 @@ std::int32_t StandInDataSetTable::ReadyDat(ferrolin::HostDatCursor cursor, std::
     if (found == m_walks.end()) return kEngineBadArgument;
     Walk walk;
     DataSetRows rows(m_store, "ORDER BY walk_order");
-    for (;;) {
-        const std::int32_t status = rows.Next();
-        if (status == kEngineNotFound) break;
-        if (status == kEngineStoreError) return status;
-        if (status != kEngineOk) {
-            walk.broken = true;
-            break;
-        }
+    std::int32_t status;
+    while ((status = rows.Next()) == kEngineOk) {
         ferrolin::DataSetInfo info;
         rows.Fill(&info);
         walk.rows.push_back(info);
     }
+    walk.end = status;
     walk.ready = true;
     found->second = std::move(walk);
-    return kEngineOk;
+    // A broken row is said when the walk reaches it; a store that cannot be read, at once.
+    return status == kEngineStoreError ? status : kEngineOk;
 }
 
 std::int32_t StandInDataSetTable::WalkDat(ferrolin::DataSetInfo* info,
@@ -45,7 +41,7 @@ std::int32_t StandInDataSetTable::WalkDat(ferrolin::DataSetInfo* info,
         *info = walk.rows[walk.next++];
         return kEngineOk;
     }
-    return walk.broken ? kEngineBadData : kEngineNotFound;
+    return walk.end;
 }
 
 std::int32_t StandInDataSetTable::ReleaseDatCursor(ferrolin::HostDatCursor cursor) {

@@ -8,18 +8,22 @@ namespace quorvel {
 
 std::int32_t CheckedRows::Next() {
     switch (m_query.Next()) {
-        case Statement::Step::Row:
-            if (const std::string problem = m_check.Check(m_query); !problem.empty()) {
+        case Statement::Step::Row: {
+            const std::string problem = m_check.Check(m_query);
+            // A value that could not be handed out says nothing about the row.
+            if (m_query.ValueLost()) break;
+            if (!problem.empty()) {
                 m_store.Report(problem);
                 return kEngineBadData;
             }
             return kEngineOk;
+        }
         case Statement::Step::Done:
             return kEngineNotFound;
         case Statement::Step::Error:
             break;
     }
-    m_store.Report(std::string(m_rules.table).append(" cannot be read: ").append(m_query.Error()));
+    m_store.Report(ReadFailure(m_rules.table, m_query));
     return kEngineStoreError;
 }
 

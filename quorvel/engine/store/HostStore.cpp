@@ -14,6 +14,23 @@
 #include "quorvel/engine/store/StoreReadSql.h"
 
 namespace quorvel {
+namespace {
+
+// How long a read waits for a writer that holds the store (another program updating it) before
+// it counts as failed.
+constexpr int kBusyTimeoutMs = 5000;
+
+// The store is a file from outside: its schema may hold views, triggers and functions that the
+// engine never asked for. SQLite's defensive mode and an untrusted schema keep them from doing
+// more than reading, and a busy store is waited for instead of failing at once.
+bool HardenConnection(sqlite3* db) {
+    int on = 0;
+    return sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) == SQLITE_OK && on == 1 &&
+           sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &on) == SQLITE_OK && on == 0 &&
+           sqlite3_busy_timeout(db, kBusyTimeoutMs) == SQLITE_OK;
+}
+
+}  // namespace
 
 HostStore::~HostStore() { Close(); }
 
@@ -36,6 +53,8 @@ bool HostStore::OpenPath(const std::string& path, std::string* error) {
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
         problem = sqlite3_errmsg(db);
+    } else if (!HardenConnection(db)) {
+        problem = std::string("cannot be opened defensively: ") + sqlite3_errmsg(db);
     } else {
         problem = CheckContract(db);
     }

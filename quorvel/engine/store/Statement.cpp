@@ -15,7 +15,12 @@ Statement::Statement(sqlite3* db, const char* sql) : m_db(db) {
 Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
 std::string Statement::Error() const {
+    if (m_valueLost) return "a value could not be read (out of memory)";
     return m_db != nullptr ? sqlite3_errmsg(m_db) : "no database";
+}
+
+std::string ReadFailure(std::string_view table, const Statement& query) {
+    return std::string(table) + " cannot be read: " + query.Error();
 }
 
 Statement& Statement::BindInt(int index, std::int64_t value) {
@@ -51,8 +56,8 @@ Statement& Statement::BindKey(int textIndex, int blobIndex, std::string_view cp9
     return BindBlob(blobIndex, cp932);
 }
 
-Statement& Statement::BindStoredKey(int index, const char* table, const char* column,
-                                    std::string_view cp932) {
+bool Statement::BindStoredKey(int index, const char* table, const char* column,
+                              std::string_view cp932) {
     const auto utf8 = ferrolin::Cp932ToUtf8(cp932);
     if (utf8) {
         // Table and column are the engine's own names, never data.
@@ -60,9 +65,18 @@ Statement& Statement::BindStoredKey(int index, const char* table, const char* co
             std::string("SELECT 1 FROM ") + table + " WHERE " + column + " = ?1 LIMIT 1";
         Statement probe(m_db, sql.c_str());
         probe.BindText(1, *utf8);
-        if (probe.Next() == Step::Row) return BindText(index, *utf8);
+        switch (probe.Next()) {
+            case Step::Row:
+                BindText(index, *utf8);
+                return true;
+            case Step::Done:
+                break;
+            case Step::Error:
+                return false;
+        }
     }
-    return BindBlob(index, cp932);
+    BindBlob(index, cp932);
+    return true;
 }
 
 void Statement::Reset() {
@@ -88,7 +102,15 @@ std::string_view Statement::RawView(int column) const {
     const void* data = sqlite3_value_type(value) == SQLITE_BLOB
                            ? sqlite3_value_blob(value)
                            : static_cast<const void*>(sqlite3_value_text(value));
-    if (data == nullptr) return {};
+    if (data == nullptr) {
+        // Only NULL and an empty BLOB have no bytes to point at: a text, also one rendered from
+        // a number, always has its terminator.
+        const int type = sqlite3_value_type(value);
+        if (type != SQLITE_NULL && !(type == SQLITE_BLOB && sqlite3_value_bytes(value) == 0)) {
+            m_valueLost = true;
+        }
+        return {};
+    }
     return std::string_view(static_cast<const char*>(data),
                             static_cast<std::size_t>(sqlite3_value_bytes(value)));
 }

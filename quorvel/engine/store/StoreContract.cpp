@@ -17,12 +17,32 @@ struct TableColumns {
     std::vector<std::string> columns;
 };
 
-std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table) {
+// The columns of `table`, none when there is no such table; a schema that cannot be read is
+// said in `error`, never taken for a missing table.
+std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table,
+                                   std::string* error = nullptr) {
     std::vector<std::string> columns;
     Statement query(db, "SELECT name FROM pragma_table_info(?1)");
     query.BindText(1, table);
-    while (query.Next() == Statement::Step::Row) columns.push_back(query.Raw(0));
+    Statement::Step step;
+    while ((step = query.Next()) == Statement::Step::Row) columns.push_back(query.Raw(0));
+    if ((step == Statement::Step::Error || query.ValueLost()) && error != nullptr) {
+        *error = ReadFailure(table, query);
+    }
     return columns;
+}
+
+// What the store's schema makes of a name: "table", or what else stands there ("a view", "a
+// virtual table"). A view reads whatever its SQL computes, a recursive one without end, so a
+// contract table must hold its rows itself.
+std::string KindOf(sqlite3* db, const std::string& table) {
+    Statement query(db,
+                    "SELECT type, sql LIKE 'CREATE VIRTUAL%' FROM main.sqlite_schema "
+                    "WHERE name = ?1 COLLATE NOCASE AND type IN ('table', 'view')");
+    query.BindText(1, table);
+    if (query.Next() != Statement::Step::Row) return "unreadable (" + query.Error() + ")";
+    if (query.Raw(0) == "view") return "a view";
+    return query.Int(1) != 0 ? "a virtual table" : "table";
 }
 
 // The contract's tables and columns, read back from an in-memory database built from the schema.
@@ -53,8 +73,13 @@ std::string CheckContract(sqlite3* db) {
     Statement probe(db, "SELECT count(*) FROM sqlite_schema");
     if (probe.Next() != Statement::Step::Row) return "not a readable store: " + probe.Error();
     for (const TableColumns& expected : tables) {
-        const std::vector<std::string> present = ColumnsOf(db, expected.table);
+        std::string error;
+        const std::vector<std::string> present = ColumnsOf(db, expected.table, &error);
+        if (!error.empty()) return error;
         if (present.empty()) return "missing table " + expected.table;
+        if (std::string kind = KindOf(db, expected.table); kind != "table") {
+            return "table " + expected.table + " is " + kind + ", not a table";
+        }
         for (const std::string& column : expected.columns) {
             bool found = false;
             for (const std::string& name : present) found = found || name == column;
@@ -76,10 +101,10 @@ std::string CheckTableRows(sqlite3* db, const TableRules& rules) {
     for (;;) {
         const Statement::Step step = query.Next();
         if (step == Statement::Step::Done) return {};
-        if (step == Statement::Step::Error) {
-            return std::string(rules.table) + " cannot be read: " + query.Error();
-        }
-        if (std::string problem = check.Check(query); !problem.empty()) return problem;
+        if (step == Statement::Step::Error) return ReadFailure(rules.table, query);
+        std::string problem = check.Check(query);
+        if (query.ValueLost()) return ReadFailure(rules.table, query);
+        if (!problem.empty()) return problem;
         // A setting the engine reads as a number is held to that reading here too.
         if (&rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
             !ParseNumericSetting(check.Text(1))) {

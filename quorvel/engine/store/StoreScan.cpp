@@ -105,6 +105,8 @@ bool EveryValueKeepsItsRule(sqlite3* db, const TableRules& rules) {
     TextBatch batch;
     Statement::Step step;
     while ((step = query.Next()) == Statement::Step::Row) {
+        // Checked after each row: a value that could not be handed out reads as empty.
+        if (query.ValueLost()) return false;
         for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
             ScannedColumn& column = columns[static_cast<std::size_t>(index)];
             const ColumnRule& rule = *column.rule;
