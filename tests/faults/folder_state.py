@@ -1,0 +1,48 @@
+"""What a trial leaves on disk, read the same way for every subject."""
+
+import os
+import subprocess
+
+
+def read_bytes(path):
+    """The file's bytes, or None where there is no file."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def names_in(folder):
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def describe(data):
+    return "no file" if data is None else f"{len(data)} bytes"
+
+
+def same_or_problem(what, actual, expected):
+    """A problem line when `actual` is not the bytes `expected`, else None."""
+    if actual == expected:
+        return None
+    return f"{what}: {describe(actual)}, expected {describe(expected)}"
+
+
+def strays(folder, expected_names, injected_kind, notes):
+    """Problems for files in `folder` other than `expected_names`. A file that is left only
+    because its removal was the failed call is noted, not counted: nothing else can remove it."""
+    left = [n for n in names_in(folder) if n not in expected_names]
+    if not left:
+        return []
+    if injected_kind == "unlink" and len(left) == 1:
+        notes.append(f"left {left[0]} in {os.path.basename(folder)}/ after the failed removal")
+        return []
+    return [f"left {', '.join(left)} in {os.path.basename(folder)}/"]
+
+
+def report_problem(check_report, path):
+    """The strict reader's finding on a report, or None when it reads."""
+    done = subprocess.run([check_report, path], capture_output=True, text=True)
+    if done.returncode == 0:
+        return None
+    return "the report does not read strictly: " + (done.stdout + done.stderr).strip()
