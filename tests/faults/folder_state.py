@@ -40,6 +40,12 @@ def strays(folder, expected_names, injected_kind, notes):
     return [f"left {', '.join(left)} in {os.path.basename(folder)}/"]
 
 
+def lost_data(call, folder):
+    """Whether the failed call was a write, a flush or the close of a written file in `folder`:
+    the file's data may not be on disk then, so it may not be announced as written."""
+    return call.wrote and bool(call.paths) and call.paths[0].startswith(folder + "/")
+
+
 def report_problem(check_report, path):
     """The strict reader's finding on a report, or None when it reads."""
     done = subprocess.run([check_report, path], capture_output=True, text=True)

@@ -62,7 +62,7 @@ class LoadSubject:
             return None, f"signal {-run.returncode}"
         return run.returncode, None
 
-    def check(self, root, run, before, clean, injected_kind):
+    def check(self, root, run, before, clean, call):
         status, crash = self.outcome(root, run)
         notes = []
         if crash:
@@ -73,13 +73,15 @@ class LoadSubject:
             if now["dump"] != clean["dump"]:
                 problems.append("status 0 but the store does not hold the fixture: "
                                 + (now["dump"] or "no store")[:120])
+            if fs.lost_data(call, os.path.join(root, "db")):
+                problems.append(f"status 0 although the new store's {call.name} failed")
         elif status == 1:
             problems.append(fs.same_or_problem("store (must be as before the load)",
                                                now["store"], before["store"]))
         else:
             problems.append(f"exit status {status}")
         problems.append(fs.same_or_problem("fixture", now["fixture"], before["fixture"]))
-        problems += fs.strays(os.path.join(root, "db"), ["store.db"], injected_kind, notes)
+        problems += fs.strays(os.path.join(root, "db"), ["store.db"], call.kind, notes)
         return status, [p for p in problems if p], notes
 
     def labels(self, status):

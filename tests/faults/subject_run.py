@@ -11,6 +11,8 @@ import folder_state as fs
 OLD_REPORT = "<?xml version=\"1.0\"?>\r\n<OLD>last year's report</OLD>\r\n".encode("cp932")
 OTHER_RECORD = b"USER02/1/1:5/9/1/C:\\out\\other.xml\n"
 WRITTEN = "決算書情報の出力が終了しました"
+# The output folder always exists here: only a failed call can make the program say otherwise.
+NO_FOLDER = "指定されたフォルダは存在しません"
 SETTINGS = "FerrolinBasic.env"
 SCRIPT_NEW = "type 1015 C:\\out\\report.xml\nkey F12\n"
 SCRIPT_OVERWRITE = SCRIPT_NEW + "answer yes\n"
@@ -86,7 +88,7 @@ class RunSubject:
         killed = re.findall(r"^program killed by signal (\d+)$", run.stdout, re.M)
         return None, (f"signal {killed[-1]}" if killed else "launch printed no exit")
 
-    def check(self, root, run, before, clean, injected_kind):
+    def check(self, root, run, before, clean, call):
         c = self._c(root)
         status, crash = self.outcome(root, run)
         problems, notes = [], []
@@ -101,6 +103,8 @@ class RunSubject:
                                                   os.path.join(c, "out", "report.xml")))
             if not told:
                 problems.append("status 0 without the completion message")
+            if fs.lost_data(call, os.path.join(c, "out")):
+                problems.append(f"status 0 although the report's {call.name} failed")
         elif status in (1, 2):
             problems.append(fs.same_or_problem("report (must be as before the run)",
                                                now["report"], before["report"]))
@@ -108,15 +112,19 @@ class RunSubject:
                 problems.append(f"status {status} after the completion message")
         else:
             problems.append(f"exit status {status}")
-        problems += fs.strays(os.path.join(c, "out"), ["report.xml"], injected_kind, notes)
+        if NO_FOLDER in run.stderr:
+            problems.append(f"the failed {call.name} was taken for a missing output folder")
+        problems += fs.strays(os.path.join(c, "out"), ["report.xml"], call.kind, notes)
         if now["settings"] not in (before["settings"], clean["settings"]):
             problems.append(f"settings file: {fs.describe(now['settings'])} "
                             f"{now['settings']!r:.120}, expected the old bytes or the clean "
                             "run's")
+        if fs.lost_data(call, os.path.join(c, "settings")) and now["settings"] != before["settings"]:
+            problems.append(f"the settings file was replaced although its {call.name} failed")
         problems += fs.strays(os.path.join(c, "settings"), [SETTINGS, SETTINGS + ".lock"],
-                              injected_kind, notes)
+                              call.kind, notes)
         problems.append(fs.same_or_problem("store", now["store"], before["store"]))
-        problems += fs.strays(os.path.join(c, "db"), ["store.db"], injected_kind, notes)
+        problems += fs.strays(os.path.join(c, "db"), ["store.db"], call.kind, notes)
         problems += self._host_problems(run.stdout, status)
         return status, [p for p in problems if p], notes
 

@@ -44,7 +44,7 @@ class ViewSubject:
             return None, f"signal {-run.returncode}"
         return run.returncode, None
 
-    def check(self, root, run, before, clean, injected_kind):
+    def check(self, root, run, before, clean, call):
         status, crash = self.outcome(root, run)
         notes = []
         if crash:
@@ -54,13 +54,15 @@ class ViewSubject:
         if status in (0, 1):
             problems.append(fs.same_or_problem(f"page after status {status}", now["page"],
                                                clean["page"]))
+            if fs.lost_data(call, os.path.join(root, "page")):
+                problems.append(f"status {status} although the page's {call.name} failed")
         elif status == 2:
             problems.append(fs.same_or_problem("page (must be as before)", now["page"],
                                                before["page"]))
         else:
             problems.append(f"exit status {status}")
         problems.append(fs.same_or_problem("report", now["report"], before["report"]))
-        problems += fs.strays(os.path.join(root, "page"), ["page.html"], injected_kind, notes)
+        problems += fs.strays(os.path.join(root, "page"), ["page.html"], call.kind, notes)
         return status, [p for p in problems if p], notes
 
     def labels(self, status):

@@ -80,13 +80,16 @@ def paths_of(name, args):
 
 
 class Call:
-    """One traced call: its name, its number among the calls of that name, its paths."""
+    """One traced call: its name, its number among the calls of that name, its paths, and
+    whether it is a write, a flush or the close of a file written since it was opened (a
+    failure there may lose the file's data)."""
 
-    def __init__(self, name, ordinal, paths, text):
+    def __init__(self, name, ordinal, paths, text, wrote=False):
         self.name = name
         self.ordinal = ordinal
         self.paths = paths
         self.text = text
+        self.wrote = wrote
 
     @property
     def kind(self):
@@ -97,6 +100,7 @@ def read_trace(path):
     """Every call of a trace written with -y and without -f, numbered per name as strace does."""
     counts = {}
     calls = []
+    written = set()
     with open(path, encoding="utf-8", errors="replace") as trace:
         for line in trace:
             match = _LINE.match(line.rstrip("\n"))
@@ -104,7 +108,17 @@ def read_trace(path):
                 continue
             name = match.group(1)
             counts[name] = counts.get(name, 0) + 1
-            calls.append(Call(name, counts[name], paths_of(name, match.group(2)), line.strip()))
+            paths = paths_of(name, match.group(2))
+            kind = KIND_OF[name]
+            first = paths[0] if paths else None
+            if kind == "open" and paths:
+                written.discard(paths[-1])
+            wrote = kind in ("write", "fsync") or (kind == "close" and first in written)
+            if kind == "write" and first:
+                written.add(first)
+            if kind == "close":
+                written.discard(first)
+            calls.append(Call(name, counts[name], paths, line.strip(), wrote))
     return calls
 
 
@@ -133,6 +147,22 @@ def touches(call, folders):
             if path == folder or path.startswith(folder + "/"):
                 return folder
     return None
+
+
+def unflushed_renames(calls, folders):
+    """Files put in place in `folders` (renamed or linked there) with no fsync or fdatasync of
+    them since they were last opened: a crash just after could leave an empty file there."""
+    flushed = set()
+    found = []
+    for call in calls:
+        if call.kind == "open" and call.paths:
+            flushed.discard(call.paths[-1])
+        elif call.kind == "fsync" and call.paths:
+            flushed.add(call.paths[0])
+        elif call.kind in ("rename", "link") and len(call.paths) == 2 and touches(call, folders):
+            if call.paths[0] not in flushed and not call.text.split(" = ")[-1].startswith("-1"):
+                found.append(call)
+    return found
 
 
 def clean_strace(trace_path):
