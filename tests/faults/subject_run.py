@@ -112,6 +112,11 @@ class RunSubject:
                 problems.append(f"status {status} after the completion message")
         else:
             problems.append(f"exit status {status}")
+        # The stand-in host says on one "quorvel:" line that it could not read the store.
+        host_failed = re.search(r"^quorvel: .*$", run.stderr, re.M)
+        if host_failed and status in (0, 1):
+            problems.append(f"status {status} after the host's read failure "
+                            f"({host_failed.group(0)[:80]})")
         if NO_FOLDER in run.stderr:
             problems.append(f"the failed {call.name} was taken for a missing output folder")
         problems += fs.strays(os.path.join(c, "out"), ["report.xml"], call.kind, notes)
