@@ -43,9 +43,9 @@ _FD_CALLS = {"read", "readv", "pread64", "preadv", "write", "writev", "pwrite64"
              "fdatasync", "close", "fstat", "flock", "ftruncate", "fchmod", "fcntl"}
 
 _LINE = re.compile(r"^(\w+)\((.*)\)\s+=\s+(.*)$")
-_DECORATED_FD = re.compile(r"(?:-?\d+|AT_FDCWD)<([^>]*)>")
-_QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+_DECORATED_FD = re.compile(r"(-?\d+|AT_FDCWD)<([^>]*)>")
 _ARG_TOKEN = re.compile(r'(?:-?\d+|AT_FDCWD)<[^>]*>|"(?:[^"\\]|\\.)*"')
+_PROC_FD = re.compile(r"^/proc/(?:self|\d+)/fd/(\d+)$")
 
 
 def errno_for(name):
@@ -60,11 +60,15 @@ def _strip_deleted(path):
     return path[: -len(" (deleted)")] if path.endswith(" (deleted)") else path
 
 
-def paths_of(name, args):
-    """The paths that one traced call works on, resolved against its folder descriptors."""
+def paths_of(name, args, fd_paths):
+    """The paths that one traced call works on, resolved against its folder descriptors; a
+    descriptor named through /proc (as an unnamed file is linked in) by the path it stands for.
+    `fd_paths` learns the path of every descriptor the call shows."""
+    for number, path in _DECORATED_FD.findall(args):
+        fd_paths[number] = _strip_deleted(path)
     if name in _FD_CALLS:
         first = _DECORATED_FD.match(args)
-        return [_strip_deleted(first.group(1))] if first else []
+        return [_strip_deleted(first.group(2))] if first else []
     paths = []
     folder = None
     for token in _ARG_TOKEN.finditer(args):
@@ -73,9 +77,12 @@ def paths_of(name, args):
             path = _unescape(text[1:-1])
             if not path.startswith("/") and folder is not None:
                 path = folder + ("/" + path if path else "")
+            through_proc = _PROC_FD.match(path)
+            if through_proc and through_proc.group(1) in fd_paths:
+                path = fd_paths[through_proc.group(1)]
             paths.append(path)
         else:
-            folder = _strip_deleted(_DECORATED_FD.match(text).group(1))
+            folder = _strip_deleted(_DECORATED_FD.match(text).group(2))
     return paths
 
 
@@ -100,25 +107,28 @@ def read_trace(path):
     """Every call of a trace written with -y and without -f, numbered per name as strace does."""
     counts = {}
     calls = []
-    written = set()
+    fd_paths = {}
+    written_fds = set()  # descriptors written since they were opened
     with open(path, encoding="utf-8", errors="replace") as trace:
         for line in trace:
             match = _LINE.match(line.rstrip("\n"))
             if not match or match.group(1) not in KIND_OF:
                 continue
-            name = match.group(1)
+            name, args, result = match.groups()
             counts[name] = counts.get(name, 0) + 1
-            paths = paths_of(name, match.group(2))
             kind = KIND_OF[name]
-            first = paths[0] if paths else None
-            if kind == "open" and paths:
-                written.discard(paths[-1])
-            wrote = kind in ("write", "fsync") or (kind == "close" and first in written)
-            if kind == "write" and first:
-                written.add(first)
-            if kind == "close":
-                written.discard(first)
-            calls.append(Call(name, counts[name], paths, line.strip(), wrote))
+            fd = _DECORATED_FD.match(args)
+            fd = fd.group(1) if fd and name in _FD_CALLS else None
+            opened = _DECORATED_FD.match(result)
+            if kind == "open" and opened:
+                written_fds.discard(opened.group(1))
+            wrote = kind in ("write", "fsync") or (kind == "close" and fd in written_fds)
+            if kind == "write":
+                written_fds.add(fd)
+            elif kind == "close":
+                written_fds.discard(fd)
+            calls.append(Call(name, counts[name], paths_of(name, args, fd_paths), line.strip(),
+                              wrote))
     return calls
 
 
