@@ -25,7 +25,13 @@ def same_or_problem(what, actual, expected):
     """A problem line when `actual` is not the bytes `expected`, else None."""
     if actual == expected:
         return None
-    return f"{what}: {describe(actual)}, expected {describe(expected)}"
+    text = f"{what}: {describe(actual)}, expected {describe(expected)}"
+    if actual is not None and expected is not None:
+        got, want = actual.split(b"\n"), expected.split(b"\n")
+        line = next((i for i, pair in enumerate(zip(got, want)) if pair[0] != pair[1]),
+                    min(len(got), len(want)))
+        text += f", first difference in line {line + 1}"
+    return text
 
 
 def strays(folder, expected_names, injected_kind, notes):
