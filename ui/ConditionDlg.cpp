@@ -1,5 +1,6 @@
 #include "ui/ConditionDlg.h"
 
+#include "dataset/HostReadFault.h"
 #include "dataset/PeriodMonths.h"
 #include "host/HostFileManager.h"
 #include "platform/paths/PathServices.h"
@@ -73,6 +74,8 @@ BOOL CConditionDlg::OnInitDialog() {
     if (path.empty()) {
         HostFileManager* files = HostFileManager::Inst();
         path = files ? files->GetAppFolderPath(0) : std::string();
+        // A folder the host could not read is no default: the run fails once the dialog ends.
+        if (files && IsHostReadFault(NoteHostStatus(files->GetLastFolderStatus()))) path.clear();
         if (path.empty()) {
             path = GetTempPathA();
             AppendSeparator(&path);

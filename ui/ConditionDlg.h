@@ -7,6 +7,7 @@
 // After a successful report the run sequence calls SaveSettings on the same object.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/io/Placement.h"
@@ -77,12 +78,14 @@ public:
 
 private:
     std::string SettingsKey() const;
-    std::string SettingsFilePath() const;
+    const std::string& SettingsFolder();
+    std::string SettingsFilePath();
     void FocusEdit(CEdit& edit);
     void ShowError(const std::string& text);
     int AskYesNo(const std::string& text);
 
     std::string m_settingsFileName;
+    std::optional<std::string> m_settingsFolder;  // the host's folder of kind 1, once read
 };
 
 }  // namespace ferrolin

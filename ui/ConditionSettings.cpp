@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "dataset/HostReadFault.h"
 #include "host/HostFileManager.h"
 #include "platform/paths/Existence.h"
 #include "platform/paths/FileLock.h"
@@ -23,11 +24,6 @@ constexpr int kSettingsFolderKind = 1;
 // stand in the file as a record of someone else's.
 bool BreaksRecordLine(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
-}
-
-std::string SettingsFolder() {
-    HostFileManager* files = HostFileManager::Inst();
-    return files ? files->GetAppFolderPath(kSettingsFolderKind) : std::string();
 }
 
 // The user may have chosen the settings file (or its lock) as the report's path: the report now
@@ -52,9 +48,21 @@ std::string CConditionDlg::SettingsKey() const {
     return FormatSettingsKey(userId, m_selectedNo1, m_selectedNo2);
 }
 
-std::string CConditionDlg::SettingsFilePath() const {
-    return SettingsFolder() + m_settingsFileName;
+// Read once, when the dialog loads the settings, and kept for the save: the save is then made into
+// the folder the settings were read from. A folder the host could not read is noted, so that the
+// run fails on it, and stays empty: nothing is loaded from it or saved into it.
+const std::string& CConditionDlg::SettingsFolder() {
+    if (!m_settingsFolder) {
+        HostFileManager* files = HostFileManager::Inst();
+        m_settingsFolder = files ? files->GetAppFolderPath(kSettingsFolderKind) : std::string();
+        if (files && IsHostReadFault(NoteHostStatus(files->GetLastFolderStatus()))) {
+            m_settingsFolder->clear();
+        }
+    }
+    return *m_settingsFolder;
 }
+
+std::string CConditionDlg::SettingsFilePath() { return SettingsFolder() + m_settingsFileName; }
 
 BOOL CConditionDlg::LoadSettings(std::int16_t* startMonth, std::int16_t* endMonth,
                                  std::int16_t* choice, std::string* path) {

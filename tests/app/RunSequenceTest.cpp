@@ -184,6 +184,13 @@ const HostReadFaultCase kHostReadFaults[] = {
     {"HostTaxSettings Get", false,
      [](FakeHost& h, std::int32_t s) { h.taxSettings.getResult = s; }},
     {"the fiscal calendar", true, [](FakeHost& h, std::int32_t s) { h.calendar.monthResult = s; }},
+    // Read only when the user has no remembered path for this data set.
+    {"the default output folder", true,
+     [](FakeHost& h, std::int32_t s) {
+         h.user.userId = "user02";
+         h.files.results[0] = s;
+     }},
+    {"the settings folder", true, [](FakeHost& h, std::int32_t s) { h.files.results[1] = s; }},
     {"MoveReady", true, [](FakeHost& h, std::int32_t s) { h.cursor.moveReadyResult = s; }},
     {"GetDataType02", true,
      [](FakeHost& h, std::int32_t s) {

@@ -79,6 +79,9 @@ void FakeHostConnection::Release() { calls.push_back("Release"); }
 // ---- FakeHostFileManager -----------------------------------------------------------------------
 
 std::string FakeHostFileManager::GetAppFolderPath(std::int32_t kind) {
+    const auto result = results.find(kind);
+    lastStatus = result == results.end() ? 0 : result->second;
+    if (lastStatus != 0) return {};
     auto it = folders.find(kind);
     return it == folders.end() ? std::string() : it->second;
 }

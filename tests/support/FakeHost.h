@@ -78,8 +78,11 @@ public:
 class FakeHostFileManager : public HostFileManager {
 public:
     std::string GetAppFolderPath(std::int32_t kind) override;
+    std::int32_t GetLastFolderStatus() const override { return lastStatus; }
 
-    std::map<std::int32_t, std::string> folders;  // kinds missing here give an empty text
+    std::map<std::int32_t, std::string> folders;   // kinds missing here give an empty text
+    std::map<std::int32_t, std::int32_t> results;  // a kind's status (an empty folder then)
+    std::int32_t lastStatus = 0;
 };
 
 class FakeHostUserSession : public HostUserSession {

@@ -37,13 +37,15 @@ protected:
     }
 };
 
-TEST_F(ConditionSettingsTest, SavesOneLinePerUserAndDataSetTheLatestLast) {
+TEST_F(ConditionSettingsTest, MakesTheSettingsFolderWhenMissing) {
     host.files.folders[1] = "C:\\host\\settings\\";  // neither folder exists yet
     ASSERT_TRUE(Save(4, 3, 1, "C:\\Data\\report.xml"));
     EXPECT_TRUE(tree.IsFolder("c/host/settings"));
     const std::string first = test::ReadFileBytes(tree.Unix("c/host/settings/FerrolinBasic.env"));
     EXPECT_EQ(first, "USER01/1/3:4/3/1/C:\\Data\\report.xml\n");
+}
 
+TEST_F(ConditionSettingsTest, SavesOneLinePerUserAndDataSetTheLatestLast) {
     host.files.folders[1] = "C:\\settings\\";
     ASSERT_TRUE(Save(4, 3, 1, "C:\\a.xml"));
     SetUser("USER01", 1, 4);

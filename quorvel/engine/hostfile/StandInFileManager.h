@@ -13,9 +13,11 @@ public:
     // The folder in code page 932, given a closing backslash when the setting lacks one; empty for
     // an unset folder, another kind, or a store that cannot be read.
     std::string GetAppFolderPath(std::int32_t kind) override;
+    std::int32_t GetLastFolderStatus() const override { return m_lastStatus; }
 
 private:
     HostStore& m_store;
+    std::int32_t m_lastStatus = 0;
 };
 
 }  // namespace quorvel
