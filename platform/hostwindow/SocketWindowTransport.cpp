@@ -99,8 +99,8 @@ void SocketWindowTransport::Send(HWND window, const std::string& datagram) {
                            sizeof address) >= 0) {
             break;
         }
-        // Any other failure (no socket, nobody listening) is what a dead window handle gives:
-        // nothing.
+        // A passing shortage is tried again after a short pause; any other failure (no socket,
+        // nobody listening) is what a dead window handle gives: nothing.
         const int error = errno;
         if ((error != EINTR && error != EAGAIN && error != ENOBUFS) || attempt == kSendAttempts)
             break;
