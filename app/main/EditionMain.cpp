@@ -14,6 +14,7 @@
 #include "gui/script/ScriptBackend.h"
 #include "platform/hostwindow/SocketWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/text/TerminalText.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WindowTransport.h"
 #include "quorvel/engine/StandInHost.h"
@@ -59,10 +60,10 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     if (const auto fault = DriveMap::LoadCurrent()) {
         if (fault->line.empty()) {
             std::fprintf(stderr, main_text::kDriveMapUnreadable, edition.programName,
-                         fault->file.c_str());
+                         TerminalText(fault->file).c_str());
         } else {
             std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName,
-                         fault->file.c_str(), fault->line.c_str());
+                         TerminalText(fault->file).c_str(), TerminalText(fault->line).c_str());
         }
         return kResultFailed;
     }
@@ -89,7 +90,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         desktop = LoadDesktopModule();
         if (!desktop.run) {
             std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName,
-                         desktop.error.c_str());
+                         TerminalText(desktop.error).c_str());
             return kResultFailed;
         }
 #else
@@ -107,7 +108,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         std::string error;
         std::unique_ptr<ScriptBackend> script = ScriptBackend::FromFile(choice.scriptPath, &error);
         if (!script) {
-            std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName, error.c_str());
+            std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
+                         TerminalText(error).c_str());
         } else {
             SetWindowBackend(script.get());
             status = RunLinkApp(edition, commandLine);
@@ -118,7 +120,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         if (!desktop.run(argc, argv, run, &status)) {
             if (const std::string display = ConfiguredDisplay(); !display.empty()) {
                 std::fprintf(stderr, main_text::kDesktopFailed, edition.programName,
-                             display.c_str());
+                             TerminalText(display).c_str());
             } else {
                 std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
             }

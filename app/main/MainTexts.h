@@ -1,5 +1,6 @@
 #pragma once
-// Terminal texts of the executables (UTF-8, written straight to the terminal).
+// Terminal texts of the executables (UTF-8, written straight to the terminal). What fills their
+// %s from outside (a path, a line of a file, the loader's reason) is passed through TerminalText.
 
 namespace ferrolin::main_text {
 

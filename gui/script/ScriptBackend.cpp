@@ -5,6 +5,7 @@
 #include "gui/script/ScriptParser.h"
 #include "gui/script/TranscriptText.h"
 #include "platform/paths/WholeFile.h"
+#include "platform/text/TerminalText.h"
 #include "platform/window/Dialog.h"
 
 namespace ferrolin {
@@ -64,7 +65,11 @@ std::unique_ptr<ScriptBackend> ScriptBackend::FromText(const std::string& utf8Sc
 ScriptBackend::ScriptBackend(std::vector<Action> actions, std::ostream& transcript)
     : m_actions(std::move(actions)), m_transcript(transcript) {}
 
-void ScriptBackend::Line(const std::string& utf8) { m_transcript << utf8 << '\n' << std::flush; }
+// The transcript is read on a terminal: no byte of a dialog's text, a store's name or the script
+// may act on it.
+void ScriptBackend::Line(const std::string& utf8) {
+    m_transcript << TerminalText(utf8) << '\n' << std::flush;
+}
 
 void ScriptBackend::Error(const Action* at, const std::string& what) {
     m_failed = true;

@@ -4,11 +4,16 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "platform/hostwindow/HostWindowFolder.h"
 #include "platform/hostwindow/HostWindowProtocol.h"
+#include "platform/text/TerminalText.h"
 
 namespace ferrolin {
 
@@ -50,21 +55,28 @@ void SocketWindowTransport::PostMessage(HWND window, UINT message, WPARAM wParam
     Send(window, FormatHostWindowDatagram(event));
 }
 
-void SocketWindowTransport::Send(HWND window, const std::string& datagram) {
-    if (!IsHostWindowHandle(window)) return;
+bool SocketWindowTransport::FolderUsable() {
+    if (m_folder != Folder::Undecided) return m_folder == Folder::Usable;
     std::string problem;
-    switch (CheckHostWindowFolder(false, &problem)) {
+    switch (m_calls.checkFolder(&problem)) {
         case HostWindowFolderState::Private:
+            // Nobody else can replace a private folder: it lies in the user's own runtime folder
+            // or in /tmp, whose sticky bit keeps others from renaming or removing it.
+            m_folder = Folder::Usable;
             break;
         case HostWindowFolderState::Missing:
-            return;  // no host has ever listened here
+            m_folder = Folder::Refused;  // no host has ever listened here
+            break;
         case HostWindowFolderState::Unsafe:
-            if (!m_warned) {
-                std::fprintf(stderr, "host window folder refused: %s\n", problem.c_str());
-                m_warned = true;
-            }
-            return;
+            std::fprintf(stderr, "host window folder refused: %s\n", TerminalText(problem).c_str());
+            m_folder = Folder::Refused;
+            break;
     }
+    return m_folder == Folder::Usable;
+}
+
+void SocketWindowTransport::Send(HWND window, const std::string& datagram) {
+    if (!IsHostWindowHandle(window) || !FolderUsable()) return;
     const auto path = HostWindowSocketPath(window);
     if (!path) return;
     sockaddr_un address{};
@@ -72,13 +84,39 @@ void SocketWindowTransport::Send(HWND window, const std::string& datagram) {
     std::memcpy(address.sun_path, path->c_str(), path->size() + 1);
     const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    // A host that stopped reading must not hang the component for ever.
-    timeval timeout{2, 0};
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    // Failures (no socket, nobody listening) are what a dead window handle gives: nothing.
-    (void)sendto(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL,
-                 reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kSendTimeoutMs);
+    auto pause = std::chrono::milliseconds(10);
+    for (int attempt = 1;; ++attempt) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+        if (left.count() <= 0) break;
+        // A host that stopped reading must not hang the component for ever.
+        timeval timeout{static_cast<time_t>(left.count() / 1000000),
+                        static_cast<suseconds_t>(left.count() % 1000000)};
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        if (m_calls.sendTo(fd, datagram, reinterpret_cast<const sockaddr*>(&address),
+                           sizeof address) >= 0) {
+            break;
+        }
+        // A passing shortage is tried again after a short pause; any other failure (no socket,
+        // nobody listening) is what a dead window handle gives: nothing.
+        const int error = errno;
+        if ((error != EINTR && error != EAGAIN && error != ENOBUFS) || attempt == kSendAttempts)
+            break;
+        std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - Clock::now()));
+        pause *= 2;
+    }
     close(fd);
+}
+
+SocketWindowTransport::SystemCalls SocketWindowTransport::RealSystemCalls() {
+    SystemCalls calls;
+    calls.checkFolder = [](std::string* problem) { return CheckHostWindowFolder(false, problem); };
+    calls.sendTo = [](int fd, const std::string& datagram, const sockaddr* to, socklen_t length) {
+        return sendto(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL, to, length);
+    };
+    return calls;
 }
 
 }  // namespace ferrolin

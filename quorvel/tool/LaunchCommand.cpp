@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/text/TerminalText.h"
 #include "quorvel/tool/HostWindowEventLine.h"
 #include "quorvel/tool/HostWindowListener.h"
 #include "quorvel/tool/LaunchOptions.h"
@@ -46,8 +47,9 @@ std::string Escaped(const std::string& bytes) {
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     const int error = errno;
-    const std::string message =
-        "quorvel-host: cannot start " + options.program[0] + ": " + std::strerror(error) + "\n";
+    const std::string message = "quorvel-host: cannot start " +
+                                ferrolin::TerminalText(options.program[0]) + ": " +
+                                std::strerror(error) + "\n";
     (void)!write(STDERR_FILENO, message.data(), message.size());
     _exit(error == ENOENT ? kNotFound : kCannotExecute);
 }
@@ -58,14 +60,14 @@ int RunLaunch(const std::vector<std::string>& words, std::ostream& out, std::ost
     std::string error;
     const auto options = ParseLaunchOptions(words, &error);
     if (!options) {
-        err << "quorvel-host launch: " << error << '\n';
+        err << "quorvel-host launch: " << ferrolin::TerminalText(error) << '\n';
         return kCannotHost;
     }
     std::optional<HostWindowListener> listener;
     if (options->window) {
         listener.emplace();
         if (!listener->Open(*options->window, &error)) {
-            err << "quorvel-host: " << error << '\n';
+            err << "quorvel-host: " << ferrolin::TerminalText(error) << '\n';
             return kCannotHost;
         }
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/text/TerminalText.h"
 #include "quorvel/engine/store/StoreContract.h"
 #include "quorvel/tool/FixtureRun.h"
 #include "quorvel/tool/FixtureStatements.h"
@@ -107,7 +108,8 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
     const FilePtr file(std::fopen(fixturePath.c_str(), "rb"));
     if (!file) {
-        err << "quorvel-host: cannot read " << fixturePath << ": " << std::strerror(errno) << '\n';
+        err << "quorvel-host: cannot read " << ferrolin::TerminalText(fixturePath) << ": "
+            << std::strerror(errno) << '\n';
         return 1;
     }
     FixtureStatements fixture(file.get());
@@ -118,8 +120,8 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     temp.push_back('\0');
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
-        err << "quorvel-host: cannot create a file beside " << storePath << ": "
-            << std::strerror(errno) << '\n';
+        err << "quorvel-host: cannot create a file beside " << ferrolin::TerminalText(storePath)
+            << ": " << std::strerror(errno) << '\n';
         return 1;
     }
     // mkstemp makes the file for its owner alone; a store is an ordinary file of the user's.
@@ -136,7 +138,8 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     }
     if (!error.empty()) {
         std::remove(temp.data());
-        err << "quorvel-host: " << fixturePath << ": " << error << '\n';
+        err << "quorvel-host: " << ferrolin::TerminalText(fixturePath) << ": "
+            << ferrolin::TerminalText(error) << '\n';
         return 1;
     }
     FlushFolderOf(storePath);

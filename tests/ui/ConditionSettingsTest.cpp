@@ -183,7 +183,7 @@ TEST_F(ConditionSettingsTest, SavesRunAtOnceKeepEveryRecord) {
             if (pid == 0) {
                 ::close(start[1]);
                 char go;
-                (void)::read(start[0], &go, 1);  // all runs leave the barrier together
+                (void)!::read(start[0], &go, 1);  // all runs leave the barrier together
                 SetUser(("RUN" + std::to_string(run)).c_str(), 1, round);
                 ::_exit(Save(4, 3, 1, "C:\\r.xml") ? 0 : 1);
             }

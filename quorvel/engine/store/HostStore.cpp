@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/text/Cp932.h"
+#include "platform/text/TerminalText.h"
 #include "quorvel/engine/store/CheckedRows.h"
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/EngineStatus.h"
@@ -116,7 +117,7 @@ std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int
 void HostStore::Report(const std::string& problem) {
     if (problem == m_lastReport) return;
     m_lastReport = problem;
-    std::fprintf(stderr, "quorvel: %s\n", problem.c_str());
+    std::fprintf(stderr, "quorvel: %s\n", ferrolin::TerminalText(problem).c_str());
 }
 
 }  // namespace quorvel

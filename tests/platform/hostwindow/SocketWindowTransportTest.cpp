@@ -7,6 +7,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -107,6 +109,70 @@ TEST_F(SocketWindowTransportTest, AFolderOpenToOthersIsNeverUsed) {
     std::filesystem::create_directory_symlink(m_runtime.Path(), folder);
     EXPECT_EQ(CheckHostWindowFolder(true, &problem), HostWindowFolderState::Unsafe);
     EXPECT_NE(problem.find("not a directory"), std::string::npos) << problem;
+}
+
+// Once the run has taken the host's window, the result is posted even when a later check of the
+// folder would fail (EIO) and when sending meets a passing shortage.
+TEST_F(SocketWindowTransportTest, TheResultArrivesThroughPassingFailures) {
+    for (const int error : {EINTR, EAGAIN, ENOBUFS}) {
+        const int host = Listen(1234);
+        int checks = 0, failuresLeft = SocketWindowTransport::kSendAttempts - 1;
+        SocketWindowTransport::SystemCalls calls = SocketWindowTransport::RealSystemCalls();
+        const auto realCheck = calls.checkFolder;
+        calls.checkFolder = [&](std::string* problem) {
+            if (checks++ == 0) return realCheck(problem);
+            *problem = "Input/output error";
+            return HostWindowFolderState::Unsafe;
+        };
+        const auto realSend = calls.sendTo;
+        bool failing = false;
+        calls.sendTo = [&](int fd, const std::string& datagram, const sockaddr* to, socklen_t n) {
+            if (failing && failuresLeft > 0) {
+                --failuresLeft;
+                errno = error;
+                return ssize_t{-1};
+            }
+            return realSend(fd, datagram, to, n);
+        };
+        SocketWindowTransport transport(calls);
+        transport.EnableWindow(1234, false);
+        failing = true;
+        transport.PostMessage(1234, 32768, 3, 0);
+        EXPECT_EQ(failuresLeft, 0);
+        EXPECT_EQ(Received(host), (std::vector<std::string>{"enable 0", "post 32768 3 0"}))
+            << std::strerror(error);
+        close(host);
+        m_sockets.clear();
+        std::filesystem::remove_all(m_runtime.Path() / "quorvel");
+    }
+}
+
+TEST_F(SocketWindowTransportTest, ALastingFailureEndsTheSendWithinTheTimeout) {
+    const int host = Listen(1234);
+    SocketWindowTransport::SystemCalls calls = SocketWindowTransport::RealSystemCalls();
+    int attempts = 0;
+    calls.sendTo = [&](int, const std::string&, const sockaddr*, socklen_t) {
+        ++attempts;
+        errno = ENOBUFS;
+        return ssize_t{-1};
+    };
+    SocketWindowTransport transport(calls);
+    const auto start = std::chrono::steady_clock::now();
+    transport.PostMessage(1234, 1, 2, 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(SocketWindowTransport::kSendTimeoutMs));
+    EXPECT_EQ(attempts, SocketWindowTransport::kSendAttempts);
+    EXPECT_TRUE(Received(host).empty());
+}
+
+// A folder that was not there when the run began is not taken up later: the run decided that no
+// host listens.
+TEST_F(SocketWindowTransportTest, AFolderMissingAtTheStartStaysRefused) {
+    SocketWindowTransport transport;
+    transport.EnableWindow(5, false);
+    const int host = Listen(5);
+    transport.PostMessage(5, 1, 2, 3);
+    EXPECT_TRUE(Received(host).empty());
 }
 
 TEST_F(SocketWindowTransportTest, FolderFallsBackToAPerUserFolderUnderTmp) {
