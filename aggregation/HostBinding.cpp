@@ -1,6 +1,7 @@
 #include "aggregation/HostBinding.h"
 
 #include "dataset/DataSetId.h"
+#include "dataset/HostReadFault.h"
 #include "dataset/SelectedDataSet.h"
 #include "host/HostLinkManager.h"
 
@@ -12,7 +13,12 @@ std::optional<HostBinding> SelectedDataBinding() {
     if (data == nullptr || link == nullptr) return std::nullopt;
     HostDataSetTable* table = FetchDataSetTable(*data);
     const DataSetInfo* selected = table != nullptr ? table->GetSelectedInfo() : nullptr;
-    if (selected == nullptr) return std::nullopt;
+    // A selection the host could not read is noted, so that a saved text read through this
+    // binding is never taken for one that is not there.
+    if (selected == nullptr) {
+        if (table != nullptr) NoteHostStatus(table->GetLastSelectedStatus());
+        return std::nullopt;
+    }
     return HostBinding{data->GetSetMgr(), DataSetIdOf(*selected), link->GetOptLink()};
 }
 

@@ -20,6 +20,9 @@ public:
     // The data set selected in the host; its dataId names the data set for the engine objects.
     // Host-owned; null when nothing is selected.
     virtual const DataSetInfo* GetSelectedInfo() = 0;
+    // The status of the last GetSelectedInfo: 0, or why it gave null; the engine's read-failure
+    // statuses (-20, -21) there mean the selection could not be read, not that there is none.
+    virtual std::int32_t GetLastSelectedStatus() const { return 0; }
 };
 
 }  // namespace ferrolin

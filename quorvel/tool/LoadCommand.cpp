@@ -25,6 +25,14 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// SQLite closes its files without telling the caller when the close fails (it only logs it), yet
+// a failed close is where a network share reports a write it lost: the log is watched for it.
+bool g_fileCloseFailed = false;
+
+void NoteSqliteLog(void*, int code, const char*) {
+    if (code == SQLITE_IOERR_CLOSE || code == SQLITE_IOERR_DIR_CLOSE) g_fileCloseFailed = true;
+}
+
 // Runs the fixture into the new database at `path`.
 std::string FillStore(const std::string& path, FixtureStatements& fixture) {
     sqlite3* db = nullptr;
@@ -42,7 +50,10 @@ std::string FillStore(const std::string& path, FixtureStatements& fixture) {
                      nullptr);
         error = RunFixture(db, fixture);
     }
-    if (sqlite3_close(db) != SQLITE_OK && error.empty()) error = "cannot close the new store";
+    g_fileCloseFailed = false;
+    if ((sqlite3_close(db) != SQLITE_OK || g_fileCloseFailed) && error.empty()) {
+        error = "cannot close the new store";
+    }
     return error;
 }
 
@@ -105,6 +116,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     // SQLite has started.)
     sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    sqlite3_config(SQLITE_CONFIG_LOG, NoteSqliteLog, nullptr);
     // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
     const FilePtr file(std::fopen(fixturePath.c_str(), "rb"));
     if (!file) {

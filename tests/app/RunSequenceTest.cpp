@@ -192,6 +192,12 @@ const HostReadFaultCase kHostReadFaults[] = {
      }},
     {"the settings folder", true, [](FakeHost& h, std::int32_t s) { h.files.results[1] = s; }},
     {"MoveReady", true, [](FakeHost& h, std::int32_t s) { h.cursor.moveReadyResult = s; }},
+    // The selection read again for the saved texts after the walk has bound the cursor.
+    {"GetSelectedInfo", true,
+     [](FakeHost& h, std::int32_t s) {
+         h.dataSets.selectedResult = s;
+         h.dataSets.selectedReadsBeforeFault = 1;
+     }},
     {"GetDataType02", true,
      [](FakeHost& h, std::int32_t s) {
          h.store.kinds[100] = {"InputMode=1", 0};

@@ -134,6 +134,9 @@ std::int32_t FakeHostDataSetTable::ReleaseDatCursor(HostDatCursor cursor) {
 }
 
 const DataSetInfo* FakeHostDataSetTable::GetSelectedInfo() {
+    const bool fails = selectedResult != 0 && ++selectedReads > selectedReadsBeforeFault;
+    lastSelectedStatus = fails ? selectedResult : 0;
+    if (fails) return nullptr;
     return selected ? &*selected : nullptr;
 }
 

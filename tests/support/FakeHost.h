@@ -105,11 +105,18 @@ public:
     std::int32_t WalkDat(DataSetInfo* info, HostDatCursor cursor) override;
     std::int32_t ReleaseDatCursor(HostDatCursor cursor) override;
     const DataSetInfo* GetSelectedInfo() override;
+    std::int32_t GetLastSelectedStatus() const override { return lastSelectedStatus; }
 
     std::vector<DataSetInfo> records;     // what WalkDat delivers, in order
     std::optional<DataSetInfo> selected;  // what GetSelectedInfo points to; none: null
-    std::int32_t readyResult = 0;         // what ReadyDat answers on a cursor it knows
-    std::int32_t walkEndResult = 1;       // what WalkDat answers after the last record
+    // Calls of GetSelectedInfo after the first `selectedReadsBeforeFault` answer null with this
+    // status (0: never).
+    std::int32_t selectedResult = 0;
+    int selectedReadsBeforeFault = 0;
+    int selectedReads = 0;
+    std::int32_t lastSelectedStatus = 0;
+    std::int32_t readyResult = 0;    // what ReadyDat answers on a cursor it knows
+    std::int32_t walkEndResult = 1;  // what WalkDat answers after the last record
 
     int cursorsOpened = 0;
     int cursorsReleased = 0;

@@ -53,16 +53,18 @@ const ferrolin::DataSetInfo* StandInDataSetTable::GetSelectedInfo() {
     char user[ferrolin::kUserIdSize] = {};
     std::int32_t no1 = 0;
     std::int32_t no2 = 0;
-    if (session.GetCurUserID(user) != kEngineOk ||
-        session.GetSelectedNo(user, &no1, &no2) != kEngineOk) {
-        return nullptr;
+    m_lastSelectedStatus = session.GetCurUserID(user);
+    if (m_lastSelectedStatus == kEngineOk) {
+        m_lastSelectedStatus = session.GetSelectedNo(user, &no1, &no2);
     }
+    if (m_lastSelectedStatus != kEngineOk) return nullptr;
     // Every row is read in walk order up to the first with the selected number, so that a broken
     // data_no before it is seen instead of being passed over by a WHERE.
     DataSetRows rows(m_store, "ORDER BY walk_order");
     std::int32_t status = kEngineOk;
     while ((status = rows.Next()) == kEngineOk && rows.DataNo() != no2) {
     }
+    m_lastSelectedStatus = status;
     if (status != kEngineOk) return nullptr;
     rows.Fill(&m_selected);
     return &m_selected;

@@ -26,6 +26,7 @@ public:
     std::int32_t ReleaseDatCursor(ferrolin::HostDatCursor cursor) override;
     // Read afresh on every call; null when the user has no selection or it names no data set.
     const ferrolin::DataSetInfo* GetSelectedInfo() override;
+    std::int32_t GetLastSelectedStatus() const override { return m_lastSelectedStatus; }
 
 private:
     struct Walk {
@@ -39,6 +40,7 @@ private:
     std::map<ferrolin::HostDatCursor, Walk> m_walks;
     ferrolin::HostDatCursor m_nextCursor = 1;
     ferrolin::DataSetInfo m_selected{};
+    std::int32_t m_lastSelectedStatus = 0;
 };
 
 }  // namespace quorvel
