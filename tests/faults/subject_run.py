@@ -11,18 +11,22 @@ import folder_state as fs
 OLD_REPORT = "<?xml version=\"1.0\"?>\r\n<OLD>last year's report</OLD>\r\n".encode("cp932")
 OTHER_RECORD = b"USER02/1/1:5/9/1/C:\\out\\other.xml\n"
 WRITTEN = "決算書情報の出力が終了しました"
-# The output folder always exists here: only a failed call can make the program say otherwise.
+# The output folder exists in every variant but new-folders: only a failed call can make the
+# program say otherwise there.
 NO_FOLDER = "指定されたフォルダは存在しません"
 SETTINGS = "FerrolinBasic.env"
 SCRIPT_NEW = "type 1015 C:\\out\\report.xml\nkey F12\n"
 SCRIPT_OVERWRITE = SCRIPT_NEW + "answer yes\n"
+# new-folders: the user agrees to create the missing output folder.
+SCRIPT_NEW_FOLDERS = SCRIPT_NEW + "answer yes\n"
 
 
 class RunSubject:
     name = "run"
     # new: no file at the path; overwrite: last year's report there, the user answers yes;
-    # shared-settings: the settings file already holds another user's record.
-    variants = ["new", "overwrite", "shared-settings"]
+    # shared-settings: the settings file already holds another user's record; new-folders: neither
+    # the output folder nor the settings folder exists yet, so both are made during the run.
+    variants = ["new", "overwrite", "shared-settings", "new-folders"]
 
     def __init__(self, args):
         self.program = os.path.realpath(args.program)
@@ -40,8 +44,12 @@ class RunSubject:
 
     def make(self, variant, root):
         c = self._c(root)
-        for sub in ("prog", "out", "settings", "db", "xdg"):
+        made = ("prog", "db", "xdg") if variant == "new-folders" else (
+            "prog", "out", "settings", "db", "xdg")
+        for sub in made:
             os.makedirs(os.path.join(c, sub))
+        with open(os.path.join(root, "variant"), "w") as f:
+            f.write(variant)
         os.chmod(os.path.join(c, "xdg"), 0o700)
         shutil.copy2(self.program, os.path.join(c, "prog"))
         shutil.copy2(os.path.join(self.scenarios, "written-report", "VantoroDef.ini"),
@@ -49,7 +57,8 @@ class RunSubject:
         with open(os.path.join(c, "drives.ini"), "w") as f:
             f.write(f"[Drives]\nC={c},fixed\n")
         with open(os.path.join(c, "ui.script"), "w") as f:
-            f.write(SCRIPT_OVERWRITE if variant == "overwrite" else SCRIPT_NEW)
+            f.write({"overwrite": SCRIPT_OVERWRITE,
+                     "new-folders": SCRIPT_NEW_FOLDERS}.get(variant, SCRIPT_NEW))
         if variant == "overwrite":
             with open(os.path.join(c, "out", "report.xml"), "wb") as f:
                 f.write(OLD_REPORT)
@@ -72,7 +81,9 @@ class RunSubject:
         argv = [self.host, "launch", "--store", os.path.join(c, "db", "store.db"), "--window",
                 "100", "--message", "1024", "--function", "7", "--"] + strace + [
                     os.path.join(c, "prog", "FerrolinBasic")]
-        return argv, env, os.path.join(c, "out")
+        # Started from the output folder, where there is one.
+        cwd = os.path.join(c, "out")
+        return argv, env, cwd if os.path.isdir(cwd) else c
 
     def snapshot(self, root):
         c = self._c(root)
@@ -117,7 +128,9 @@ class RunSubject:
         if host_failed and status in (0, 1):
             problems.append(f"status {status} after the host's read failure "
                             f"({host_failed.group(0)[:80]})")
-        if NO_FOLDER in run.stderr:
+        with open(os.path.join(root, "variant")) as f:
+            folders_missing = f.read() == "new-folders"
+        if NO_FOLDER in run.stderr and not folders_missing:
             problems.append(f"the failed {call.name} was taken for a missing output folder")
         problems += fs.strays(os.path.join(c, "out"), ["report.xml"], call.kind, notes)
         if now["settings"] not in (before["settings"], clean["settings"]):
