@@ -58,3 +58,12 @@ def report_problem(check_report, path):
     if done.returncode == 0:
         return None
     return "the report does not read strictly: " + (done.stdout + done.stderr).strip()
+
+
+class DirectSubject:
+    """A subject run directly (not under launch): its outcome is its own exit status."""
+
+    def outcome(self, root, run):
+        if run.returncode < 0:
+            return None, f"signal {-run.returncode}"
+        return run.returncode, None

@@ -21,7 +21,7 @@ def store_dump(path):
         return f"does not open: {e}"
 
 
-class LoadSubject:
+class LoadSubject(fs.DirectSubject):
     name = "load"
     # new: no store at the path; replace: an older store there, which a failed load keeps.
     variants = ["new", "replace"]
@@ -56,11 +56,6 @@ class LoadSubject:
         data = fs.read_bytes(path)
         return {"store": data, "dump": store_dump(path) if data is not None else None,
                 "fixture": fs.read_bytes(os.path.join(root, "in", "store.sql"))}
-
-    def outcome(self, root, run):
-        if run.returncode < 0:
-            return None, f"signal {-run.returncode}"
-        return run.returncode, None
 
     def check(self, root, run, before, clean, call):
         status, crash = self.outcome(root, run)

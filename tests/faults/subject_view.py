@@ -7,7 +7,7 @@ import folder_state as fs
 OLD_PAGE = b"<!DOCTYPE html>\n<title>last year's page</title>\n"
 
 
-class ViewSubject:
+class ViewSubject(fs.DirectSubject):
     name = "view"
     # new: no page at the path; replace: last year's page there, which a refused report keeps.
     variants = ["new", "replace"]
@@ -38,11 +38,6 @@ class ViewSubject:
     def snapshot(self, root):
         return {"page": fs.read_bytes(os.path.join(root, "page", "page.html")),
                 "report": fs.read_bytes(os.path.join(root, "in", "report.xml"))}
-
-    def outcome(self, root, run):
-        if run.returncode < 0:
-            return None, f"signal {-run.returncode}"
-        return run.returncode, None
 
     def check(self, root, run, before, clean, call):
         status, crash = self.outcome(root, run)
