@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <deque>
 
-#include "platform/paths/PathRoot.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {
@@ -43,31 +42,6 @@ std::optional<std::string> ReadLinkAt(int folder, const std::string& name) {
         }
         target.resize(target.size() * 2);
     }
-}
-
-// The folder the map gives the path's drive or share; for a path below the current folder (rooted
-// or relative), the longest mapped folder that holds where it led.
-std::optional<std::string> MappedRootOf(const std::string& windowsPath,
-                                        const std::string& unixPath) {
-    const DriveMap& map = DriveMap::Current();
-    const PathRoot root = ParsePathRoot(windowsPath);
-    if (root.kind == PathRootKind::DriveAbsolute || root.kind == PathRootKind::DriveRelative) {
-        const DriveEntry* drive = map.FindDrive(root.drive);
-        return drive ? std::optional(drive->unixFolder) : std::nullopt;
-    }
-    if (root.kind == PathRootKind::Share) {
-        const std::string* share = map.FindShare(root.server, root.share);
-        return share ? std::optional(*share) : std::nullopt;
-    }
-    // A relative Unix path: the current folder has no Windows form, and is its own root.
-    if (unixPath.empty() || unixPath.front() != '/') return std::string(".");
-    std::optional<std::string> best;
-    auto consider = [&](const std::string& folder) {
-        if (IsAtOrBelow(unixPath, folder) && (!best || folder.size() > best->size())) best = folder;
-    };
-    for (const auto& entry : map.drives) consider(entry.second.unixFolder);
-    for (const auto& entry : map.shares) consider(entry.second);
-    return best;
 }
 
 }  // namespace
@@ -129,27 +103,20 @@ std::optional<UniqueFd> OpenFolderBeneath(int root, std::string_view rootUnix,
 }
 
 std::optional<FolderBeneath> OpenReportFolder(const std::string& windowsPath) {
-    const auto unixPath = ToUnixPath(windowsPath);
-    const auto rootUnix = unixPath ? MappedRootOf(windowsPath, *unixPath) : std::nullopt;
-    if (!rootUnix || unixPath->back() == '/' ||
-        (*rootUnix != "." && (!IsAtOrBelow(*unixPath, *rootUnix) || *unixPath == *rootUnix))) {
+    auto mapped = MapPath(windowsPath);
+    if (!mapped || mapped->parts.empty() || mapped->endsInSeparator) {
         errno = ENOENT;
         return std::nullopt;
     }
-    std::string_view below = *unixPath;
-    if (*rootUnix != "." && *rootUnix != "/") below.remove_prefix(rootUnix->size());
-    std::vector<std::string> parts = SplitUnix(below);
-    if (parts.empty()) {
-        errno = ENOENT;
-        return std::nullopt;
-    }
+    // A relative path whose current folder has no Windows form stays below that folder.
+    const std::string root = mapped->folder.empty() ? std::string(".") : mapped->folder;
     FolderBeneath result;
-    result.name = std::move(parts.back());
-    parts.pop_back();
+    result.name = std::move(mapped->parts.back());
+    mapped->parts.pop_back();
     // The mapped folder itself is reached as the map names it: the user chose it.
-    UniqueFd root(::open(rootUnix->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!root.IsOpen()) return std::nullopt;
-    auto folder = OpenFolderBeneath(root.Get(), *rootUnix, parts);
+    UniqueFd rootFd(::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!rootFd.IsOpen()) return std::nullopt;
+    auto folder = OpenFolderBeneath(rootFd.Get(), root, mapped->parts);
     if (!folder) return std::nullopt;
     result.folder = std::move(*folder);
     return result;

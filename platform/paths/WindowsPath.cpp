@@ -62,6 +62,11 @@ bool IsShareName(const std::string& cp932) {
            cp932.find('/') == std::string::npos;
 }
 
+bool EndsInSeparator(std::string_view path) {
+    return !path.empty() && IsPathSeparatorAt(path, path.size() - 1) &&
+           !IsDoubleByteAt(path, path.size() - 1);
+}
+
 // The parts of a path below its root, "." and ".." taken as Windows takes them: ".." removes the
 // part before it and never climbs above the first part.
 void AppendParts(std::string_view below, std::vector<std::string>* parts) {
@@ -81,29 +86,30 @@ void AppendParts(std::string_view below, std::vector<std::string>* parts) {
     }
 }
 
-// The UTF-8 form of resolved parts, joined by slashes below `folder` (or relative when empty).
-// A path that ended with a separator keeps it, so that it still names a folder only.
-std::optional<std::string> JoinUnix(const std::string& folder,
-                                    const std::vector<std::string>& parts, bool endsInSeparator) {
-    std::string path = folder;
-    for (const std::string& part : parts) {
-        const auto utf8 = Cp932ToUtf8(part);
+// The parts in UTF-8; none when one of them does not convert.
+std::optional<std::vector<std::string>> Utf8Parts(const std::vector<std::string>& cp932Parts) {
+    std::vector<std::string> parts;
+    parts.reserve(cp932Parts.size());
+    for (const std::string& part : cp932Parts) {
+        auto utf8 = Cp932ToUtf8(part);
         if (!utf8) return std::nullopt;
-        if (!path.empty() && path.back() != '/') path += '/';
-        path += *utf8;
+        parts.push_back(std::move(*utf8));
     }
-    if (endsInSeparator && !parts.empty()) path += '/';
-    return path;
+    return parts;
 }
 
-bool EndsInSeparator(std::string_view path) {
-    return !path.empty() && IsPathSeparatorAt(path, path.size() - 1) &&
-           !IsDoubleByteAt(path, path.size() - 1);
+// The parts below `below`, resolved, under `folder`.
+std::optional<MappedPath> MapBelow(std::string folder, std::string_view below) {
+    std::vector<std::string> cp932Parts;
+    AppendParts(below, &cp932Parts);
+    auto parts = Utf8Parts(cp932Parts);
+    if (!parts) return std::nullopt;
+    return MappedPath{std::move(folder), std::move(*parts), EndsInSeparator(below)};
 }
 
-// The Unix path of a path with a drive or share root.
-std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
-                                     std::string_view below) {
+// A path with a drive or share root, below the folder the map gives that root.
+std::optional<MappedPath> MapRooted(const DriveMap& map, const PathRoot& root,
+                                    std::string_view below) {
     const std::string* folder = nullptr;
     if (root.kind == PathRootKind::Share) {
         folder = map.FindShare(root.server, root.share);  // never a device: no key names one
@@ -111,9 +117,7 @@ std::optional<std::string> MapRooted(const DriveMap& map, const PathRoot& root,
         folder = &drive->unixFolder;
     }
     if (!folder) return std::nullopt;
-    std::vector<std::string> parts;
-    AppendParts(below, &parts);
-    return JoinUnix(*folder, parts, EndsInSeparator(below));
+    return MapBelow(*folder, below);
 }
 
 // A path that needs the current folder (drive-relative, rooted, relative), made whole with it.
@@ -214,7 +218,7 @@ void DriveMap::SetCurrent(DriveMap map) {
     CurrentMap() = std::make_unique<DriveMap>(std::move(map));
 }
 
-std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
+std::optional<MappedPath> MapPath(const std::string& windowsPath) {
     // An empty name has nothing behind it, as on Windows, rather than the current folder.
     if (windowsPath.empty() || HasControlByte(windowsPath)) return std::nullopt;
     const DriveMap& map = DriveMap::Current();
@@ -227,10 +231,20 @@ std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
         return MapRooted(map, wholeRoot, std::string_view(*whole).substr(wholeRoot.end));
     }
     // No current folder in the map: a relative path stays relative to it.
-    std::vector<std::string> parts;
-    AppendParts(windowsPath, &parts);
-    if (parts.empty()) return std::string(".");
-    return JoinUnix({}, parts, EndsInSeparator(windowsPath));
+    return MapBelow({}, windowsPath);
+}
+
+std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
+    const auto mapped = MapPath(windowsPath);
+    if (!mapped) return std::nullopt;
+    if (mapped->folder.empty() && mapped->parts.empty()) return std::string(".");
+    std::string path = mapped->folder;
+    for (const std::string& part : mapped->parts) {
+        if (!path.empty() && path.back() != '/') path += '/';
+        path += part;
+    }
+    if (mapped->endsInSeparator && !mapped->parts.empty()) path += '/';
+    return path;
 }
 
 std::optional<std::string> CurrentWindowsFolder() {

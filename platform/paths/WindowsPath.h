@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ferrolin {
 
@@ -53,6 +54,17 @@ public:
     std::map<char, DriveEntry> drives;          // upper-case letter
     std::map<std::string, std::string> shares;  // "\\server\share" (lower-cased) -> Unix folder
 };
+
+// A Windows-form path mapped onto the Unix file system, split where the map puts its root: the
+// folder mapped for the path's drive or share (as the map names it; empty for a relative path
+// whose current folder has no Windows form) and the parts below it in UTF-8, "." and ".."
+// resolved as ToUnixPath says. Nullopt as for ToUnixPath.
+struct MappedPath {
+    std::string folder;
+    std::vector<std::string> parts;
+    bool endsInSeparator = false;  // the path ended with a separator: it names a folder only
+};
+std::optional<MappedPath> MapPath(const std::string& windowsPath);
 
 // The Unix path (UTF-8) of a Windows-form path (code page 932), resolved as Windows resolves it
 // and never outside the mapped folder of its drive or share: "." and ".." are taken within the
