@@ -92,30 +92,47 @@ SoleFile ReadSoleFile(const std::string& windowsPath) {
     return file;
 }
 
+ReplaceOutcome ReplaceUnixFileAtomically(const std::string& unixPath, std::string_view bytes,
+                                         const ReplacementAttributes& attributes) {
+    const std::string folder = FolderOf(unixPath);
+    const std::size_t nameStart =
+        unixPath.rfind('/') == std::string::npos ? 0 : unixPath.rfind('/') + 1;
+    std::string temp = folder + "/." + unixPath.substr(nameStart) + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return ReplaceOutcome::NotCreated;
+    bool written =
+        ApplyReplacementAttributes(fd, attributes) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
+    // A failed close may be the write that did not reach the disk.
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(temp.c_str(), unixPath.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        errno = error;
+        return ReplaceOutcome::NotWritten;
+    }
+    FlushFolderOf(unixPath);
+    return ReplaceOutcome::Done;
+}
+
 bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes,
                            const ReplacementAttributes& attributes) {
     const auto unixPath = ToUnixPath(windowsPath);
     if (!unixPath || unixPath->empty() || unixPath->back() == '/') return false;
-    const std::string folder = FolderOf(*unixPath);
-    const std::size_t nameStart =
-        unixPath->rfind('/') == std::string::npos ? 0 : unixPath->rfind('/') + 1;
-    std::string temp = folder + "/." + unixPath->substr(nameStart) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool written =
-        ApplyReplacementAttributes(fd, attributes) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || ::rename(temp.c_str(), unixPath->c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // The rename is durable only once the folder's entry is on disk; the new file is in place
-    // either way, so a folder that cannot be flushed does not fail the save.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return ReplaceUnixFileAtomically(*unixPath, bytes, attributes) == ReplaceOutcome::Done;
+}
+
+void FlushFolderOf(const std::string& unixPath) {
+    const int fd = ::open(FolderOf(unixPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace ferrolin

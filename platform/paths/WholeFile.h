@@ -42,9 +42,19 @@ SoleFile ReadSoleFile(const std::string& windowsPath);
 
 // Replaces (or creates) the file with `bytes` so that a reader sees either the old file or the
 // new one, never a part: a temporary file in the same folder is written whole with `attributes`,
-// flushed to disk and renamed over the old one, then the folder is flushed. FALSE leaves the old
-// file as it was and no temporary file behind.
+// flushed to disk, closed (a failed close fails it) and renamed over the old one, then the folder
+// is flushed. FALSE leaves the old file as it was and no temporary file behind.
 bool ReplaceFileAtomically(const std::string& windowsPath, std::string_view bytes,
                            const ReplacementAttributes& attributes);
+
+// The same for a Unix path (UTF-8) named from outside the system (the viewer's page), saying
+// which step failed, with errno set.
+enum class ReplaceOutcome { Done, NotCreated, NotWritten };
+ReplaceOutcome ReplaceUnixFileAtomically(const std::string& unixPath, std::string_view bytes,
+                                         const ReplacementAttributes& attributes);
+
+// A rename is durable only once the folder's entry is on disk: flushes the folder that holds
+// `unixPath`. The file is in place either way, so a folder that cannot be flushed changes nothing.
+void FlushFolderOf(const std::string& unixPath);
 
 }  // namespace ferrolin

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/paths/ReplacementAttributes.h"
+#include "platform/paths/WholeFile.h"
 #include "platform/text/TerminalText.h"
 #include "quorvel/engine/store/StoreContract.h"
 #include "quorvel/tool/FixtureRun.h"
@@ -97,17 +98,6 @@ std::string FlushStore(const char* path) {
     return error;
 }
 
-// The rename is flushed with the folder that holds it. Once the rename is done the store is in
-// place whatever this answers, so a folder that cannot be flushed changes nothing.
-void FlushFolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 }  // namespace
 
 int RunLoad(const std::string& fixturePath, const std::string& storePath, std::ostream& err) {
@@ -137,9 +127,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
         return 1;
     }
     // mkstemp makes the file for its owner alone; a store is an ordinary file of the user's.
-    const mode_t mask = umask(0);
-    umask(mask);
-    const bool modeSet = fchmod(fd, 0666 & ~mask) == 0;
+    const bool modeSet = ferrolin::ApplyReplacementAttributes(fd, ferrolin::AttributesOfNewFile());
     close(fd);
     std::string error;
     if (!modeSet) error = std::string("cannot set the new store's mode: ") + std::strerror(errno);
@@ -154,7 +142,7 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
             << ferrolin::TerminalText(error) << '\n';
         return 1;
     }
-    FlushFolderOf(storePath);
+    ferrolin::FlushFolderOf(storePath);
     return 0;
 }
 
