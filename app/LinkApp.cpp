@@ -40,7 +40,7 @@ BOOL CLinkApp::InitInstance() {
         return 0;
     }
 
-    const std::int32_t linkAnswer = NoteHostStatus(HostConnection::Inst()->ExpSysLink());
+    const std::int32_t linkAnswer = HostConnection::Inst()->ExpSysLink();
     if (IsHostReadFault(linkAnswer)) return FailOnHostReadFault(m_hHostWnd);
     switch (linkAnswer) {
         case 0:

@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +8,8 @@
 #include <string>
 
 #include "platform/io/PlacedFile.h"
-#include "platform/paths/WindowsPath.h"
+#include "tests/support/OtherUser.h"
+#include "tests/support/TempDriveTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace ferrolin {
@@ -17,20 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ReadFileBytes;
-using test::TempFolder;
 using test::WriteFileBytes;
 
-// C: is the folder "c" of a fresh temporary folder; what lies beside "c" is outside the map.
+// C: is the tree's folder "c"; "outside", beside it, is no drive's.
 class PlacedFileTest : public ::testing::Test {
 protected:
-    PlacedFileTest() {
-        fs::create_directories(C() / "out");
-        DriveMap::SetCurrent(*DriveMap::FromIniText("[Drives]\nC=" + C().string() + ",fixed\n"));
-    }
-    ~PlacedFileTest() override { DriveMap::SetCurrent(DriveMap::Default()); }
+    PlacedFileTest() { m_tree.MakeFolder("c/out"); }
 
-    fs::path C() const { return m_folder.Path() / "c"; }
-    fs::path Out() const { return C() / "out"; }
+    fs::path C() const { return m_tree.Unix("c"); }
+    fs::path Out() const { return m_tree.Unix("c/out"); }
 
     // Writes `bytes` as the report at `path` and commits it.
     bool Place(const std::string& path, Placement placement, const std::string& bytes = "report",
@@ -52,7 +47,7 @@ protected:
         return names;
     }
 
-    TempFolder m_folder;
+    TempDriveTree m_tree;
 };
 
 mode_t ModeOf(const fs::path& path) {
@@ -94,7 +89,7 @@ TEST_F(PlacedFileTest, AFileThatAppearedMeanwhileIsNeverReplaced) {
     const fs::path path = Out() / "r.xml";
     const std::vector<std::pair<const char*, std::function<void()>>> planted = {
         {"regular file", [&] { WriteFileBytes(path, "planted"); }},
-        {"link", [&] { fs::create_symlink(m_folder.Path() / "elsewhere", path); }},
+        {"link", [&] { fs::create_symlink(m_tree.Unix("elsewhere"), path); }},
         {"folder", [&] { fs::create_directory(path); }},
     };
     for (const auto& [what, plant] : planted) {
@@ -106,7 +101,7 @@ TEST_F(PlacedFileTest, AFileThatAppearedMeanwhileIsNeverReplaced) {
             EXPECT_EQ(ReadFileBytes(path), "planted");
         }
     }
-    EXPECT_FALSE(fs::exists(m_folder.Path() / "elsewhere"));
+    EXPECT_FALSE(fs::exists(m_tree.Unix("elsewhere")));
 }
 
 // Replacing: only a regular file with one link at the path itself is replaced; it keeps its
@@ -128,7 +123,7 @@ TEST_F(PlacedFileTest, ReplacesOnlyARegularFileWithOneLinkKeepingItsPermissionsA
     EXPECT_EQ(after.st_gid, group);
     EXPECT_NE(after.st_ino, before.st_ino);
 
-    const fs::path kept = m_folder.Path() / "kept";
+    const fs::path kept = m_tree.Unix("kept");
     WriteFileBytes(kept, "kept");
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
         {"link to a file", [&] { fs::create_symlink(kept, path); }},
@@ -152,7 +147,7 @@ TEST_F(PlacedFileTest, ReplacesOnlyARegularFileWithOneLinkKeepingItsPermissionsA
 // The folder is walked anew at write time: a link on the way is followed only while it stays
 // inside the drive's mapped folder.
 TEST_F(PlacedFileTest, LinksOnTheWayStayInsideTheMappedFolder) {
-    const fs::path outside = m_folder.Path() / "outside";
+    const fs::path outside = m_tree.Unix("outside");
     fs::create_directories(outside);
     fs::create_directories(C() / "real" / "deep");
     struct Case {
@@ -182,25 +177,12 @@ TEST_F(PlacedFileTest, LinksOnTheWayStayInsideTheMappedFolder) {
     EXPECT_EQ(ReadFileBytes(C() / "real" / "deep" / "r.xml"), "report");
 }
 
-// Runs `body` in a child process as a user other than root (nobody), so that the folder's and
-// the file's permissions apply; in-process when the tests do not run as root.
-int AsOrdinaryUser(const std::function<int()>& body) {
-    if (::geteuid() != 0) return body();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
-
 // Where no new file can be made beside it (a folder the user may not add to, a sticky folder
 // whose file is another user's) the agreed file is written as it is, as the report always was;
 // a new report there fails.
 TEST_F(PlacedFileTest, WhereNoNewFileCanBeMadeTheAgreedFileIsWrittenInPlace) {
-    fs::permissions(m_folder.Path(), fs::perms::all);
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make another user's sticky folder";
+    fs::permissions(m_tree.Unix(""), fs::perms::all);
     fs::permissions(C(), fs::perms::all);
     const fs::path locked = C() / "locked";
     const fs::path sticky = C() / "sticky";
@@ -212,16 +194,11 @@ TEST_F(PlacedFileTest, WhereNoNewFileCanBeMadeTheAgreedFileIsWrittenInPlace) {
     }
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make another user's sticky folder";
-    const int status = AsOrdinaryUser([&] {
-        int failures = 0;
-        for (const char* path : {"C:\\locked\\r.xml", "C:\\sticky\\r.xml"}) {
-            if (!Place(path, Placement::Replace, "new")) ++failures;
-        }
-        if (Place("C:\\locked\\n.xml", Placement::NewOnly)) ++failures;
-        return failures;
-    });
-    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(test::RunAsOtherUser([&] {
+        return Place("C:\\locked\\r.xml", Placement::Replace, "new") &&
+               Place("C:\\sticky\\r.xml", Placement::Replace, "new") &&
+               !Place("C:\\locked\\n.xml", Placement::NewOnly);
+    }));
     EXPECT_EQ(ReadFileBytes(locked / "r.xml"), "new");
     EXPECT_EQ(ReadFileBytes(sticky / "r.xml"), "new");
     EXPECT_TRUE(Others(locked, "r.xml").empty());

@@ -1,16 +1,18 @@
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/paths/FileLock.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TempDriveTree.h"
 
 namespace ferrolin {
 namespace {
+
+using test::kOtherUser;
+using test::RunAsOtherUser;
 
 using std::chrono::milliseconds;
 
@@ -61,20 +63,11 @@ TEST(FileLock, AnotherUserTakesTheLockOfASharedFolder) {
     tree.MakeFile("c/readonly.lock", "");
     ::chmod(tree.Unix("c/readonly.lock").c_str(), 0444);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const gid_t group = 4343;
-        if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 || ::setuid(4343) != 0) ::_exit(2);
+    EXPECT_TRUE(RunAsOtherUser([] {
         CExclusiveFileLock shared, readOnly;
-        ::_exit(shared.Acquire("C:\\s.env.lock", milliseconds(0)) &&
-                        readOnly.Acquire("C:\\readonly.lock", milliseconds(0))
-                    ? 0
-                    : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return shared.Acquire("C:\\s.env.lock", milliseconds(0)) &&
+               readOnly.Acquire("C:\\readonly.lock", milliseconds(0));
+    }));
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // The permissions and group a replacement takes from the file it replaces.
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/paths/ReplacementAttributes.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TempFolder.h"
 
 namespace ferrolin {
 namespace {
+
+using test::kOtherUser;
+using test::RunAsOtherUser;
 
 struct stat StatusWith(mode_t mode, gid_t group) {
     struct stat info {};
@@ -38,7 +40,7 @@ TEST(ReplacementAttributes, PermissionBitsAreKeptMaskedTo0666) {
 TEST(ReplacementAttributes, TheGroupIsKeptOnlyWhereTheUserBelongsToIt) {
     EXPECT_EQ(AttributesReplacing(StatusWith(0640, ::getegid())).group, ::getegid());
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to be a user outside a file's group";
-    // The superuser may give a file any group; as another user, outside group 4242, it may not.
+    // The superuser may give a file any group.
     test::TempFolder folder;
     const std::string path = (folder.Path() / "f").string();
     test::WriteFileBytes(path, "x");
@@ -51,18 +53,11 @@ TEST(ReplacementAttributes, TheGroupIsKeptOnlyWhereTheUserBelongsToIt) {
     EXPECT_EQ(info.st_gid, 4242u);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const gid_t own = 4343;
-        const bool dropped = ::setgroups(1, &own) == 0 && ::setgid(own) == 0 && ::setuid(4343) == 0;
-        const bool kept = AttributesReplacing(StatusWith(0640, 4242)).group.has_value();
-        const bool ownKept = AttributesReplacing(StatusWith(0640, own)).group == own;
-        ::_exit(dropped && !kept && ownKept ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // As another user, outside group 4242, only the user's own group is kept.
+    EXPECT_TRUE(RunAsOtherUser([] {
+        return !AttributesReplacing(StatusWith(0640, 4242)).group &&
+               AttributesReplacing(StatusWith(0640, kOtherUser)).group == kOtherUser;
+    }));
 }
 
 }  // namespace
