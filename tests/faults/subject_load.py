@@ -57,13 +57,8 @@ class LoadSubject(fs.DirectSubject):
         return {"store": data, "dump": store_dump(path) if data is not None else None,
                 "fixture": fs.read_bytes(os.path.join(root, "in", "store.sql"))}
 
-    def check(self, root, run, before, clean, call):
-        status, crash = self.outcome(root, run)
-        notes = []
-        if crash:
-            return None, [crash], notes
-        now = self.snapshot(root)
-        problems = []
+    def check(self, root, run, status, before, clean, now, call):
+        problems, notes = [], []
         if status == 0:
             if now["dump"] != clean["dump"]:
                 problems.append("status 0 but the store does not hold the fixture: "
@@ -77,7 +72,7 @@ class LoadSubject(fs.DirectSubject):
             problems.append(f"exit status {status}")
         problems.append(fs.same_or_problem("fixture", now["fixture"], before["fixture"]))
         problems += fs.strays(os.path.join(root, "db"), ["store.db"], call.kind, notes)
-        return status, [p for p in problems if p], notes
+        return [p for p in problems if p], notes
 
     def labels(self, status):
         return {0: "written", 1: "failed"}.get(status)

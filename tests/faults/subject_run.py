@@ -99,13 +99,9 @@ class RunSubject:
         killed = re.findall(r"^program killed by signal (\d+)$", run.stdout, re.M)
         return None, (f"signal {killed[-1]}" if killed else "launch printed no exit")
 
-    def check(self, root, run, before, clean, call):
+    def check(self, root, run, status, before, clean, now, call):
         c = self._c(root)
-        status, crash = self.outcome(root, run)
         problems, notes = [], []
-        if crash:
-            return None, [crash], notes
-        now = self.snapshot(root)
         told = run.stderr.count(WRITTEN) > 0
         if status == 0:
             problems.append(fs.same_or_problem("report", now["report"], clean["report"]))
@@ -144,7 +140,7 @@ class RunSubject:
         problems.append(fs.same_or_problem("store", now["store"], before["store"]))
         problems += fs.strays(os.path.join(c, "db"), ["store.db"], call.kind, notes)
         problems += self._host_problems(run.stdout, status)
-        return status, [p for p in problems if p], notes
+        return [p for p in problems if p], notes
 
     def _host_problems(self, host_out, status):
         # Once the program has taken the host's window, the host must hear the outcome.

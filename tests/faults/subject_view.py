@@ -39,13 +39,8 @@ class ViewSubject(fs.DirectSubject):
         return {"page": fs.read_bytes(os.path.join(root, "page", "page.html")),
                 "report": fs.read_bytes(os.path.join(root, "in", "report.xml"))}
 
-    def check(self, root, run, before, clean, call):
-        status, crash = self.outcome(root, run)
-        notes = []
-        if crash:
-            return None, [crash], notes
-        now = self.snapshot(root)
-        problems = []
+    def check(self, root, run, status, before, clean, now, call):
+        problems, notes = [], []
         if status in (0, 1):
             problems.append(fs.same_or_problem(f"page after status {status}", now["page"],
                                                clean["page"]))
@@ -58,7 +53,7 @@ class ViewSubject(fs.DirectSubject):
             problems.append(f"exit status {status}")
         problems.append(fs.same_or_problem("report", now["report"], before["report"]))
         problems += fs.strays(os.path.join(root, "page"), ["page.html"], call.kind, notes)
-        return status, [p for p in problems if p], notes
+        return [p for p in problems if p], notes
 
     def labels(self, status):
         return {0: "written", 1: "written", 2: "failed"}.get(status)
