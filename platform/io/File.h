@@ -1,6 +1,7 @@
 #pragma once
-// The framework's file object on Windows-form paths: read, write, close, and the report's own
-// open, a new file put in place by Commit once it is whole (PlacedFile.h). A failed write raises
+// The framework's file object on Windows-form paths: a file opened for reading (the support
+// file), or the report's new file, written and put in place by Commit once it is whole
+// (PlacedFile.h); nothing is ever written into a file where it stands. A failed write raises
 // CFileException, which CXmlWriter catches. Tests derive from it to make the Nth write fail.
 
 #include <cstddef>
@@ -23,9 +24,6 @@ class CFile {
 public:
     enum OpenFlags : unsigned {
         modeRead = 0x0000,
-        modeWrite = 0x0001,
-        modeCreate = 0x1000,      // create, or truncate an existing file
-        shareExclusive = 0x0010,  // no other opener while this one is open
         shareDenyNone = 0x0040,
         typeBinary = 0x8000,
     };
@@ -35,13 +33,13 @@ public:
     CFile& operator=(const CFile&) = delete;
     virtual ~CFile();
 
-    // False when the file cannot be opened as asked; the object stays closed.
+    // Opens a regular file for reading. False when it cannot be; the object stays closed.
     virtual bool Open(const std::string& windowsPath, unsigned flags);
     // Opens a new file for writing that takes the place of `windowsPath` only at Commit, as
     // `placement` allows. False when it cannot be made; the object stays closed.
     virtual bool OpenPlaced(const std::string& windowsPath, Placement placement);
-    // Flushes what was written to disk and closes the file, checking the close; a placed file is
-    // then put in place. False when any step fails (a placed file's path is then as it was).
+    // Flushes what was written to the placed file, closes it checking the close, and puts it in
+    // place. False when any step fails, the path then as it was, or when no placed file is open.
     // The object is closed afterwards either way.
     virtual bool Commit();
     // Writes all bytes or throws CFileException (also when the file is not open).

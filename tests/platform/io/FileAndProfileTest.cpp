@@ -16,19 +16,19 @@ using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
 
-TEST(File, CreatesTruncatesAndIsNotShared) {
+TEST(File, ReplacesOnCommitAndIsNotShared) {
     TempFolder folder;
     WriteFileBytes(folder.Path() / "r.xml", "old contents");
-    const unsigned flags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive;
     CFile file;
-    ASSERT_TRUE(file.Open(folder.WindowsPath("r.xml"), flags));
+    ASSERT_TRUE(file.OpenPlaced(folder.WindowsPath("r.xml"), Placement::Replace));
     file.Write("new", 3);
     CFile second;
-    EXPECT_FALSE(second.Open(folder.WindowsPath("r.xml"), flags));
-    file.Close();
+    EXPECT_FALSE(second.OpenPlaced(folder.WindowsPath("r.xml"), Placement::Replace));
+    EXPECT_TRUE(file.Commit());
     EXPECT_EQ(ReadFileBytes(folder.Path() / "r.xml"), "new");
     EXPECT_FALSE(file.IsOpen());
     EXPECT_THROW(file.Write("x", 1), CFileException);  // closed: the file error
+    EXPECT_FALSE(file.Commit());
 }
 
 TEST(File, AClosedDescriptorFailsTheWrite) {
@@ -36,13 +36,14 @@ TEST(File, AClosedDescriptorFailsTheWrite) {
     struct Sabotaged : CFile {
         void CloseBehindItsBack() { ::close(m_fd); }
     } file;
-    ASSERT_TRUE(file.Open(folder.WindowsPath("r.xml"), CFile::modeCreate | CFile::modeWrite));
+    ASSERT_TRUE(file.OpenPlaced(folder.WindowsPath("r.xml"), Placement::NewOnly));
     file.CloseBehindItsBack();
     EXPECT_THROW(file.Write("x", 1), CFileException);
 }
 
-// The report is never written through a symbolic link at its path, nor into a FIFO or a device:
-// the open fails, nothing at the link's end is made or emptied, and nothing waits for a reader.
+// The report never replaces a symbolic link at its path, a FIFO or a device, nor writes through
+// them: the open fails, nothing at the link's end is made or emptied, and nothing waits for a
+// reader.
 TEST(File, WritesOnlyARegularFileAtThePathItself) {
     TempFolder folder;
     const auto at = [&](const char* name) { return folder.Path() / name; };
@@ -50,10 +51,9 @@ TEST(File, WritesOnlyARegularFileAtThePathItself) {
     std::filesystem::create_symlink(at("kept.xml"), at("to-file.xml"));
     std::filesystem::create_symlink(at("made.xml"), at("dangling.xml"));
     ASSERT_EQ(::mkfifo(at("fifo.xml").c_str(), 0600), 0);
-    const unsigned flags = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive;
     for (const char* name : {"to-file.xml", "dangling.xml", "fifo.xml"}) {
         CFile file;
-        EXPECT_FALSE(file.Open(folder.WindowsPath(name), flags)) << name;
+        EXPECT_FALSE(file.OpenPlaced(folder.WindowsPath(name), Placement::Replace)) << name;
         EXPECT_FALSE(file.IsOpen()) << name;
     }
     EXPECT_EQ(ReadFileBytes(at("kept.xml")), "kept");
