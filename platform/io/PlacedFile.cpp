@@ -134,7 +134,7 @@ bool CPlacedFile::MakeNewFile() {
     return true;
 }
 
-// The original's way: the file itself emptied and written. Only where no new file can be made.
+// The report's older way, the file itself emptied and written: only where no new file can be made.
 bool CPlacedFile::WriteInPlace() {
     if (::ftruncate(m_existing.Get(), 0) != 0) return false;
     m_file = std::move(m_existing);

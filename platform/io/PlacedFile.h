@@ -9,7 +9,7 @@
 //                       permission bits (masked to 0666) and its group when the user owns it; with
 //                       no file there, as NewOnly.
 // On any failure the new file is removed and the path is as it was. The one exception is the
-// original's way, kept where no new file can be made: when the folder refuses a new file for
+// report's older way, kept where no new file can be made: when the folder refuses a new file for
 // permission (a folder the user may not add to, a sticky folder whose file is another user's) but
 // the file there may be written, the report is written into that file. A kill leaves at most the
 // new file under its own name.
