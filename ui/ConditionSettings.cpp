@@ -30,15 +30,14 @@ bool BreaksRecordLine(std::string_view text) {
 // stands there, and a save would append a record to it or replace it with the records. The same
 // file, not the same name: another spelling, a link or a second name may lead there too. A report
 // the system cannot answer for cannot be told apart, so it counts as the same.
-bool IsOtherThanTheReport(const std::string& reportPath, const struct stat& lockInfo,
+bool IsOtherThanTheReport(const std::string& reportPath, const FileIdentity& lock,
                           const SoleFile& old) {
     if (reportPath.empty()) return true;  // no report was written through this dialog
     const EntryStatus report = ExaminePath(reportPath, LastLink::Follow);
     if (report.existence == Existence::Absent) return true;
     if (report.existence == Existence::Unknown) return false;
-    const FileIdentity written = IdentityOf(report.info);
-    if (written == IdentityOf(lockInfo)) return false;
-    return old.state != SoleFile::State::Read || written != IdentityOf(old.info);
+    if (report.identity == lock) return false;
+    return old.state != SoleFile::State::Read || report.identity != old.identity;
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ BOOL CConditionDlg::SaveSettings(std::int16_t startMonth, std::int16_t endMonth,
     if (!lock.Acquire(filePath + ".lock")) return 0;
     const SoleFile old = ReadSoleFile(filePath);
     if (old.state == SoleFile::State::Refused) return 0;
-    if (!IsOtherThanTheReport(m_strOutputPath, lock.Info(), old)) return 0;
+    if (!IsOtherThanTheReport(m_strOutputPath, lock.Identity(), old)) return 0;
     const bool replacing = old.state == SoleFile::State::Read;
     const std::string text = replacing ? PutSettingsRecord(old.bytes, key, line) : line;
     return ReplaceFileAtomically(filePath, text,

@@ -55,7 +55,7 @@ std::string PageOverReport(const fs::path& report, const fs::path& page) {
                    std::strerror(entry->error) + ")";
         }
     }
-    if (IdentityOf(pageEntry.info) == IdentityOf(reportEntry.info)) return "is the report itself";
+    if (pageEntry.identity == reportEntry.identity) return "is the report itself";
     return {};
 }
 

@@ -33,6 +33,8 @@ EntryStatus ExamineUnixPath(const std::string& unixPath, LastLink link) {
     } else if ((link == LastLink::Follow ? ::stat(unixPath.c_str(), &status.info)
                                          : ::lstat(unixPath.c_str(), &status.info)) == 0) {
         status.existence = Existence::Present;
+        status.identity = IdentityOf(status.info);
+        status.link = S_ISLNK(status.info.st_mode);
         return status;
     } else {
         status.error = errno;
@@ -43,7 +45,12 @@ EntryStatus ExamineUnixPath(const std::string& unixPath, LastLink link) {
 
 EntryStatus ExaminePath(const std::string& windowsPath, LastLink link) {
     const auto unixPath = ToUnixPath(windowsPath);
-    if (!unixPath) return {Existence::Absent, {}, ENOENT};
+    if (!unixPath) {
+        EntryStatus absent;
+        absent.existence = Existence::Absent;
+        absent.error = ENOENT;
+        return absent;
+    }
     return ExamineUnixPath(*unixPath, link);
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 
 namespace ferrolin {
@@ -23,21 +24,24 @@ enum class Existence {
 Existence ExistenceAfterError(int error);
 
 // Which file a path leads to, as the system tells files apart.
+// (On Linux the device and inode; on Windows the volume's serial number and the file's index.)
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 FileIdentity IdentityOf(const struct stat& info);
 
 struct EntryStatus {
     Existence existence = Existence::Unknown;
-    struct stat info {};  // valid when Present
-    int error = 0;        // the system's error when not Present
+    struct stat info {};     // valid when Present
+    FileIdentity identity;  // valid when Present
+    bool link = false;      // the entry is a symbolic link (or, on Windows, a reparse point)
+    int error = 0;          // the system's error when not Present
 
     bool IsPresent() const { return existence == Existence::Present; }
     bool IsFolder() const { return IsPresent() && S_ISDIR(info.st_mode); }
-    bool IsLink() const { return IsPresent() && S_ISLNK(info.st_mode); }
+    bool IsLink() const { return IsPresent() && link; }
 };
 
 enum class LastLink {

@@ -57,6 +57,7 @@ bool CExclusiveFileLock::Acquire(const std::string& windowsPath, std::chrono::mi
         ::close(fd);
         return false;
     }
+    m_identity = IdentityOf(m_info);
     // flock waits without a limit; polling keeps a stuck holder from hanging this run.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/paths/Existence.h"
+
 namespace ferrolin {
 
 // How long a run waits for another run's save to finish; a save takes a few file operations,
@@ -32,10 +34,13 @@ public:
     void Release();
     // The status of the lock file as it was opened; valid while the lock is held.
     const struct stat& Info() const { return m_info; }
+    // Which file the lock file is; valid while the lock is held.
+    const FileIdentity& Identity() const { return m_identity; }
 
 private:
     int m_fd = -1;
     struct stat m_info {};
+    FileIdentity m_identity;
 };
 
 }  // namespace ferrolin

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/WindowTypes.h"
+#include "platform/types/WindowsTypes.h"
 
 namespace ferrolin {
 

@@ -15,13 +15,14 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace ferrolin {
 
 struct ReplacementAttributes {
     mode_t mode = 0;
-    std::optional<gid_t> group;  // none: leave the group the file was made with
+    std::optional<std::uint32_t> group;  // none: leave the group the file was made with
 };
 
 // What the file that replaces the one whose status is `replaced` takes.

@@ -76,13 +76,14 @@ std::optional<std::string> ReadWholeUnixFile(const std::string& unixPath) {
 SoleFile ReadSoleFile(const std::string& windowsPath) {
     SoleFile file;
     const auto unixPath = ToUnixPath(windowsPath);
-    if (!unixPath) return {SoleFile::State::Absent, {}, {}};
+    if (!unixPath) return {SoleFile::State::Absent, {}, {}, {}};
     // Non-blocking, so that a FIFO put there cannot hang the run before it is refused.
     const OpenedEntry opened = OpenUnixPath(*unixPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (opened.existence == Existence::Absent) file.state = SoleFile::State::Absent;
     if (opened.existence != Existence::Present) return file;
     if (::fstat(opened.fd, &file.info) == 0 && S_ISREG(file.info.st_mode) &&
         file.info.st_nlink == 1) {
+        file.identity = IdentityOf(file.info);
         if (auto bytes = ReadOpenFile(opened.fd, file.info)) {
             file.bytes = std::move(*bytes);
             file.state = SoleFile::State::Read;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths/Existence.h"
 #include "platform/paths/ReplacementAttributes.h"
 
 namespace ferrolin {
@@ -36,7 +37,8 @@ struct SoleFile {
     };
     State state = State::Refused;
     std::string bytes;
-    struct stat info {};  // the status of the file as it was opened and read
+    struct stat info {};     // the status of the file as it was opened and read
+    FileIdentity identity;  // which file that was
 };
 SoleFile ReadSoleFile(const std::string& windowsPath);
 

@@ -1,17 +1,12 @@
 #pragma once
-// The framework's basic window types and constants, with the values the system's rules name.
+// The framework's window constants, with the values the system's rules name, over the basic
+// Windows types.
 
 #include <cstdint>
 
-namespace ferrolin {
+#include "platform/types/WindowsTypes.h"
 
-// A window handle. Handles of windows this process made lie above 2^32, so they can never be
-// mistaken for a host window handle, which the command line gives as a signed 32-bit number.
-using HWND = std::int64_t;
-using UINT = std::uint32_t;
-using WPARAM = std::uint64_t;
-using LPARAM = std::int64_t;
-using BOOL = int;  // 1 true, 0 false, as the framework's operations answer
+namespace ferrolin {
 
 // Message box types and answers.
 constexpr UINT MB_OK = 0x00000000;
