@@ -107,17 +107,30 @@ bool Decode(std::string_view cp932, bool lossy, Append append) {
     return true;
 }
 
-void AppendUtf8(char16_t point, std::string& out) {
+// Writes the UTF-8 of `point` at `out`, returning the end. A character of code page 932 is
+// never more than three times its bytes in UTF-8 (nor is U+FFFD for one byte), so the caller
+// sizes the text once.
+char* PutUtf8(char16_t point, char* out) {
     if (point < 0x80) {
-        out += static_cast<char>(point);
+        *out++ = static_cast<char>(point);
     } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | point >> 6);
-        out += static_cast<char>(0x80 | (point & 0x3F));
+        *out++ = static_cast<char>(0xC0 | point >> 6);
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | point >> 12);
-        out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
+        *out++ = static_cast<char>(0xE0 | point >> 12);
+        *out++ = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
     }
+    return out;
+}
+
+std::optional<std::string> DecodeToUtf8(std::string_view cp932, bool lossy) {
+    std::string out(cp932.size() * 3, '\0');
+    char* end = out.data();
+    if (!Decode(cp932, lossy, [&](char16_t point) { end = PutUtf8(point, end); }))
+        return std::nullopt;
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 // The form of every code point of the Basic Multilingual Plane (kNone when it has none): the
@@ -159,22 +172,23 @@ private:
 // the same character (a name from the system, where a one-way mapping would change it).
 enum class Take { AnyForm, RoundTrip };
 
-// Appends the form of `point` to `out` at `written`; false when it has none (or, for RoundTrip,
-// when its form stands for another character). `out` has room for two bytes more.
-bool EncodeChar(char16_t point, Take take, std::string& out, std::size_t& written) {
-    const std::uint16_t form = Forms::Get().Of(point);
-    if (form == kNone) return false;
+// Writes the form of `point` at `out` and returns its end; nullptr when it has none (or, for
+// RoundTrip, when its form stands for another character). `out` has room for two bytes more.
+template <Take take>
+char* PutForm(const Forms& forms, char16_t point, char* out) {
+    const std::uint16_t form = forms.Of(point);
+    if (form == kNone) return nullptr;
     if (form > 0xFF) {
         const auto lead = static_cast<unsigned char>(form >> 8);
         const auto trail = static_cast<unsigned char>(form & 0xFF);
-        if (take == Take::RoundTrip && PairPoint(lead, trail) != point) return false;
-        out[written++] = static_cast<char>(lead);
-        out[written++] = static_cast<char>(trail);
-        return true;
+        if (take == Take::RoundTrip && PairPoint(lead, trail) != point) return nullptr;
+        *out++ = static_cast<char>(lead);
+        *out++ = static_cast<char>(trail);
+        return out;
     }
-    if (take == Take::RoundTrip && cp932table::kSingleBytes[form] != point) return false;
-    out[written++] = static_cast<char>(form);
-    return true;
+    if (take == Take::RoundTrip && cp932table::kSingleBytes[form] != point) return nullptr;
+    *out++ = static_cast<char>(form);
+    return out;
 }
 
 // The length and code point of the well-formed UTF-8 character of one to three bytes at `pos`
@@ -204,35 +218,43 @@ std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char16_t* point) {
 }
 
 // A form is never longer than the character's UTF-8, so `out` is sized once.
-bool EncodeUtf8(std::string_view utf8, Take take, std::string& out) {
+template <Take take>
+bool EncodeUtf8(std::string_view utf8, std::string& out) {
+    const Forms& forms = Forms::Get();
     out.resize(utf8.size());
-    std::size_t written = 0;
+    char* end = out.data();
     for (std::size_t pos = 0; pos < utf8.size();) {
         char16_t point = 0;
         const std::size_t length = BmpCharAt(utf8, pos, &point);
-        if (length == 0 || !EncodeChar(point, take, out, written)) return false;
+        if (length == 0) return false;
+        end = PutForm<take>(forms, point, end);
+        if (!end) return false;
         pos += length;
     }
-    out.resize(written);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return true;
+}
+
+template <Take take>
+std::optional<std::string> EncodeUtf8(std::string_view utf8) {
+    std::string out;
+    if (!EncodeUtf8<take>(utf8, out)) return std::nullopt;
+    return out;
 }
 
 // A surrogate is either half of a character beyond the plane, which has no form, or no
 // character at all. A form is at most two bytes, so `out` holds twice the units.
-std::optional<std::string> EncodeUtf16(std::u16string_view utf16, Take take) {
+template <Take take>
+std::optional<std::string> EncodeUtf16(std::u16string_view utf16) {
+    const Forms& forms = Forms::Get();
     std::string out(utf16.size() * 2, '\0');
-    std::size_t written = 0;
+    char* end = out.data();
     for (const char16_t unit : utf16) {
         if (unit >= 0xD800 && unit <= 0xDFFF) return std::nullopt;
-        if (!EncodeChar(unit, take, out, written)) return std::nullopt;
+        end = PutForm<take>(forms, unit, end);
+        if (!end) return std::nullopt;
     }
-    out.resize(written);
-    return out;
-}
-
-std::optional<std::string> EncodeUtf8(std::string_view utf8, Take take) {
-    std::string out;
-    if (!EncodeUtf8(utf8, take, out)) return std::nullopt;
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 
@@ -243,25 +265,19 @@ bool IsDoubleByteChar(unsigned char lead, unsigned char trail) {
 }
 
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-    std::string out;
-    out.reserve(cp932.size() * 3 / 2);
-    if (!Decode(cp932, false, [&](char16_t point) { AppendUtf8(point, out); })) return std::nullopt;
-    return out;
+    return DecodeToUtf8(cp932, false);
 }
 
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {
-    std::string out;
-    out.reserve(cp932.size() * 3 / 2);
-    Decode(cp932, true, [&](char16_t point) { AppendUtf8(point, out); });
-    return out;
+    return DecodeToUtf8(cp932, true).value_or(std::string());
 }
 
 bool Utf8ToCp932(std::string_view utf8, std::string* out) {
-    return EncodeUtf8(utf8, Take::AnyForm, *out);
+    return EncodeUtf8<Take::AnyForm>(utf8, *out);
 }
 
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-    return EncodeUtf8(utf8, Take::AnyForm);
+    return EncodeUtf8<Take::AnyForm>(utf8);
 }
 
 std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932) {
@@ -272,15 +288,15 @@ std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932) {
 }
 
 std::optional<std::string> Utf16ToCp932(std::u16string_view utf16) {
-    return EncodeUtf16(utf16, Take::AnyForm);
+    return EncodeUtf16<Take::AnyForm>(utf16);
 }
 
 std::optional<std::string> NameToCp932(std::string_view utf8) {
-    return EncodeUtf8(utf8, Take::RoundTrip);
+    return EncodeUtf8<Take::RoundTrip>(utf8);
 }
 
 std::optional<std::string> Utf16NameToCp932(std::u16string_view utf16) {
-    return EncodeUtf16(utf16, Take::RoundTrip);
+    return EncodeUtf16<Take::RoundTrip>(utf16);
 }
 
 }  // namespace ferrolin
