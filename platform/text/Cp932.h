@@ -48,7 +48,8 @@ bool Utf8ToCp932(std::string_view utf8, std::string* out);
 // For display only: the first byte of a character that does not convert becomes U+FFFD and the
 // byte after it is read on its own.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);
-// The same in UTF-16, for the calls of Windows that take and give it. A surrogate has no form.
+// The strict conversions in UTF-16, for the calls of Windows that take and give it. A surrogate
+// has no form.
 std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932);
 std::optional<std::string> Utf16ToCp932(std::u16string_view utf16);
 
