@@ -1,11 +1,9 @@
 #include "platform/text/Cp932.h"
 
-#include <iconv.h>
-
-#include <bitset>
-#include <cerrno>
+#include <array>
 #include <cstdint>
-#include <vector>
+
+#include "platform/text/Cp932Table.h"
 
 namespace ferrolin {
 
@@ -67,146 +65,136 @@ std::string CutToWholeChars(std::string_view text, std::size_t maxBytes) {
 
 namespace {
 
-// The single bytes that Windows' code page 932 decodes and glibc's "CP932" refuses, with the
-// UTF-8 of their characters; both directions map them to each other.
-struct WindowsOnlyByte {
-    unsigned char byte;
-    std::string_view utf8;
+using cp932table::kNone;
+
+// The code point of a lead and trail pair, or kNone.
+char16_t PairPoint(unsigned char lead, unsigned char trail) {
+    if (!IsLeadByte(lead) || trail < cp932table::kTrailFirst || trail > cp932table::kTrailLast)
+        return kNone;
+    const unsigned row = lead <= 0x9F ? lead - 0x81u : lead - 0xE0u + (0x9F - 0x81 + 1);
+    return cp932table::kPairs[row * cp932table::kTrailSpan + (trail - cp932table::kTrailFirst)];
+}
+
+// The character at `pos`: its code point (kNone when it has none) and its length in bytes. A lead
+// byte with a byte after it is a pair; a lead byte that ends the text decodes to nothing.
+struct Decoded {
+    char16_t point;
+    std::size_t length;
 };
-constexpr WindowsOnlyByte kWindowsOnlyBytes[] = {
-    {0x80, "\xC2\x80"},      // U+0080
-    {0xA0, "\xEF\xA3\xB0"},  // U+F8F0
-    {0xFD, "\xEF\xA3\xB1"},  // U+F8F1
-    {0xFE, "\xEF\xA3\xB2"},  // U+F8F2
-    {0xFF, "\xEF\xA3\xB3"},  // U+F8F3
-};
-
-const WindowsOnlyByte* WindowsOnlyByteOf(char byte) {
-    for (const WindowsOnlyByte& entry : kWindowsOnlyBytes) {
-        if (entry.byte == static_cast<unsigned char>(byte)) return &entry;
-    }
-    return nullptr;
+Decoded DecodeAt(std::string_view cp932, std::size_t pos) {
+    const auto byte = static_cast<unsigned char>(cp932[pos]);
+    if (!IsLeadByte(byte)) return {cp932table::kSingleBytes[byte], 1};
+    if (pos + 1 == cp932.size()) return {kNone, 1};
+    return {PairPoint(byte, static_cast<unsigned char>(cp932[pos + 1])), 2};
 }
 
-const WindowsOnlyByte* WindowsOnlyCharAt(std::string_view utf8, std::size_t pos) {
-    // Every such character starts with C2 or EF: other bytes are passed at once.
-    const unsigned char first = static_cast<unsigned char>(utf8[pos]);
-    if (first != 0xC2 && first != 0xEF) return nullptr;
-    for (const WindowsOnlyByte& entry : kWindowsOnlyBytes) {
-        if (utf8.substr(pos, entry.utf8.size()) == entry.utf8) return &entry;
-    }
-    return nullptr;
-}
-
-// An iconv descriptor, closed with its owner. Opening one loads and sets up the converter, which
-// costs more than converting an account name, so each direction has one per thread (below) that
-// every conversion reuses from its initial state.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter() {
-        if (Ok()) iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts `input` onto `out`; returns how many bytes of it converted before the first
-    // sequence that does not (all of them when none fails).
-    std::size_t Append(std::string_view input, std::string& out) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char buffer[1024];
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
-        }
-        return input.size() - inLeft;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-Converter& ToUtf8() {
-    thread_local Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-Converter& FromUtf8() {
-    thread_local Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-// Code page 932 to UTF-8: iconv "CP932" for everything but the Windows-only single bytes.
-// `lossy` replaces the first byte of a character that does not convert with U+FFFD and reads the
-// next byte on its own (only for display).
-std::optional<std::string> Decode(std::string_view cp932, bool lossy) {
-    Converter& converter = ToUtf8();
-    if (!converter.Ok()) return std::nullopt;
-    std::string out;
+// Decodes the whole text, handing each code point to `append`. Strict: false at the first
+// character that has none. `lossy` puts U+FFFD for the first byte of such a character instead
+// and reads the byte after it on its own (only for display).
+template <typename Append>
+bool Decode(std::string_view cp932, bool lossy, Append append) {
     for (std::size_t pos = 0; pos < cp932.size();) {
-        // The characters up to the next Windows-only byte that stands as a character of its own
-        // (as the trail byte of a lead byte it belongs to that pair).
-        std::size_t end = pos;
-        while (end < cp932.size()) {
-            const std::size_t length = CharLengthAt(cp932, end);
-            if (length == 1 && WindowsOnlyByteOf(cp932[end])) break;
-            end += length;
-        }
-        if (end == pos) {
-            out += WindowsOnlyByteOf(cp932[pos])->utf8;
+        const Decoded decoded = DecodeAt(cp932, pos);
+        if (decoded.point == kNone) {
+            if (!lossy) return false;
+            append(u'\uFFFD');
             ++pos;
             continue;
         }
-        const std::size_t converted = converter.Append(cp932.substr(pos, end - pos), out);
-        if (converted == end - pos) {
-            pos = end;
-            continue;
-        }
-        if (!lossy) return std::nullopt;
-        out += "\xEF\xBF\xBD";
-        pos += converted + 1;
+        append(decoded.point);
+        pos += decoded.length;
+    }
+    return true;
+}
+
+// Writes the UTF-8 of `point` at `out`, returning the end. A character of code page 932 is
+// never more than three times its bytes in UTF-8 (nor is U+FFFD for one byte), so the caller
+// sizes the text once.
+char* PutUtf8(char16_t point, char* out) {
+    if (point < 0x80) {
+        *out++ = static_cast<char>(point);
+    } else if (point < 0x800) {
+        *out++ = static_cast<char>(0xC0 | point >> 6);
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | point >> 12);
+        *out++ = static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (point & 0x3F));
     }
     return out;
 }
 
-// UTF-8 to code page 932, strict, by iconv. UTF-8 resynchronises at every lead byte, so a
-// Windows-only character found by its bytes is always a whole character of valid text, and the
-// pieces between them fail exactly where the whole text would.
-std::optional<std::string> EncodeFully(std::string_view utf8) {
-    Converter& converter = FromUtf8();
-    if (!converter.Ok()) return std::nullopt;
-    std::string out;
-    std::size_t pieceStart = 0;
-    auto flush = [&](std::size_t end) {
-        const std::string_view piece = utf8.substr(pieceStart, end - pieceStart);
-        return converter.Append(piece, out) == piece.size();
-    };
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const WindowsOnlyByte* entry = WindowsOnlyCharAt(utf8, pos);
-        if (!entry) {
-            ++pos;
-            continue;
+std::optional<std::string> DecodeToUtf8(std::string_view cp932, bool lossy) {
+    std::string out(cp932.size() * 3, '\0');
+    char* end = out.data();
+    if (!Decode(cp932, lossy, [&](char16_t point) { end = PutUtf8(point, end); }))
+        return std::nullopt;
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
+}
+
+// The form of every code point of the Basic Multilingual Plane (kNone when it has none): the
+// decode tables inverted in byte order, then the table's exceptions. Built once, on first use.
+class Forms {
+public:
+    Forms() {
+        m_forms.fill(kNone);
+        for (unsigned byte = 0; byte < 0x100; ++byte) {
+            const char16_t point = cp932table::kSingleBytes[byte];
+            if (point != kNone) m_forms[point] = static_cast<std::uint16_t>(byte);
         }
-        if (!flush(pos)) return std::nullopt;
-        out += static_cast<char>(entry->byte);
-        pos += entry->utf8.size();
-        pieceStart = pos;
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            for (unsigned trail = cp932table::kTrailFirst; trail <= cp932table::kTrailLast;
+                 ++trail) {
+                const char16_t point =
+                    PairPoint(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+                if (point != kNone) m_forms[point] = static_cast<std::uint16_t>(lead << 8 | trail);
+            }
+        }
+        for (std::size_t i = 0; i < cp932table::kEncodeExceptionCount; ++i) {
+            const cp932table::EncodeException& exception = cp932table::kEncodeExceptions[i];
+            m_forms[exception.point] = exception.form;
+        }
     }
-    if (!flush(utf8.size())) return std::nullopt;
+
+    std::uint16_t Of(char16_t point) const { return m_forms[point]; }
+
+    static const Forms& Get() {
+        static const Forms forms;
+        return forms;
+    }
+
+private:
+    std::array<std::uint16_t, 0x10000> m_forms;
+};
+
+// What an encoding takes: any character with a form, or only those whose form decodes back to
+// the same character (a name from the system, where a one-way mapping would change it).
+enum class Take { AnyForm, RoundTrip };
+
+// Writes the form of `point` at `out` and returns its end; nullptr when it has none (or, for
+// RoundTrip, when its form stands for another character). `out` has room for two bytes more.
+template <Take take>
+char* PutForm(const Forms& forms, char16_t point, char* out) {
+    const std::uint16_t form = forms.Of(point);
+    if (form == kNone) return nullptr;
+    if (form > 0xFF) {
+        const auto lead = static_cast<unsigned char>(form >> 8);
+        const auto trail = static_cast<unsigned char>(form & 0xFF);
+        if (take == Take::RoundTrip && PairPoint(lead, trail) != point) return nullptr;
+        *out++ = static_cast<char>(lead);
+        *out++ = static_cast<char>(trail);
+        return out;
+    }
+    if (take == Take::RoundTrip && cp932table::kSingleBytes[form] != point) return nullptr;
+    *out++ = static_cast<char>(form);
     return out;
 }
 
 // The length and code point of the well-formed UTF-8 character of one to three bytes at `pos`
-// that is not a surrogate; length 0 for anything else (a four-byte character, a malformed
-// sequence), which only the full conversion judges.
-std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char32_t* point) {
+// that is not a surrogate; 0 for anything else (a four-byte character, which has no form in code
+// page 932, or a malformed sequence).
+std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char16_t* point) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[pos + i]); };
     const std::size_t left = utf8.size() - pos;
     const unsigned char lead = byte(0);
@@ -215,13 +203,13 @@ std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char32_t* point) {
         return 1;
     }
     if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && (byte(1) & 0xC0) == 0x80) {
-        *point = static_cast<char32_t>((lead & 0x1F) << 6 | (byte(1) & 0x3F));
+        *point = static_cast<char16_t>((lead & 0x1F) << 6 | (byte(1) & 0x3F));
         return 2;
     }
     if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && (byte(1) & 0xC0) == 0x80 &&
         (byte(2) & 0xC0) == 0x80) {
         *point =
-            static_cast<char32_t>((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
+            static_cast<char16_t>((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F));
         const bool overlong = *point < 0x800;
         const bool surrogate = *point >= 0xD800 && *point <= 0xDFFF;
         return overlong || surrogate ? 0 : 3;
@@ -229,113 +217,86 @@ std::size_t BmpCharAt(std::string_view utf8, std::size_t pos, char32_t* point) {
     return 0;
 }
 
-// The code page 932 form of each character of the Basic Multilingual Plane met so far, found by
-// the full conversion of that character alone. Code page 932 is stateless, so a text converts as
-// its characters do one by one; names repeat a few hundred characters, and a look-up here costs a
-// fraction of a call into iconv. One table per thread, as the descriptors are.
-class KnownForms {
-public:
-    enum class Result { Converted, NoForm, NotKnown };
-
-    // Sets `out` to the code page 932 form of `utf8`, or says that a character of it has none;
-    // NotKnown (with `out` in any state) when it holds a character that only the full conversion
-    // judges. A form is never longer than its UTF-8, so `out` is sized once.
-    Result Convert(std::string_view utf8, std::string& out) {
-        out.resize(utf8.size());
-        std::size_t written = 0;
-        for (std::size_t pos = 0; pos < utf8.size();) {
-            char32_t point = 0;
-            const std::size_t length = BmpCharAt(utf8, pos, &point);
-            if (length == 0) return Result::NotKnown;
-            std::uint16_t& form = m_forms[point];
-            if (form == kUnknown) form = FormOf(utf8.substr(pos, length));
-            if (form == kNone) return Result::NoForm;
-            if (form == kNotKept) return Result::NotKnown;
-            if (form > 0xFF) out[written++] = static_cast<char>(form >> 8);
-            out[written++] = static_cast<char>(form & 0xFF);
-            pos += length;
-        }
-        out.resize(written);
-        return Result::Converted;
+// A form is never longer than the character's UTF-8, so `out` is sized once.
+template <Take take>
+bool EncodeUtf8(std::string_view utf8, std::string& out) {
+    const Forms& forms = Forms::Get();
+    out.resize(utf8.size());
+    char* end = out.data();
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char16_t point = 0;
+        const std::size_t length = BmpCharAt(utf8, pos, &point);
+        if (length == 0) return false;
+        end = PutForm<take>(forms, point, end);
+        if (!end) return false;
+        pos += length;
     }
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return true;
+}
 
-private:
-    // Beyond every form: single bytes are 00-FF, double bytes have a lead byte below FD.
-    static constexpr std::uint16_t kUnknown = 0xFFFF;
-    static constexpr std::uint16_t kNone = 0xFFFE;
-    static constexpr std::uint16_t kNotKept = 0xFFFD;
+template <Take take>
+std::optional<std::string> EncodeUtf8(std::string_view utf8) {
+    std::string out;
+    if (!EncodeUtf8<take>(utf8, out)) return std::nullopt;
+    return out;
+}
 
-    static std::uint16_t FormOf(std::string_view utf8Char);
-
-    std::vector<std::uint16_t> m_forms = std::vector<std::uint16_t>(0x10000, kUnknown);
-};
-
-// Every pair of a lead byte and a trail byte that iconv "CP932" decodes; glibc and Windows agree on
-// these pairs (their differences are single bytes only).
-std::bitset<0x10000> BuildDoubleByteChars() {
-    std::bitset<0x10000> chars;
-    Converter& converter = ToUtf8();
-    if (!converter.Ok()) return chars;
-    std::string ignored;
-    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-        if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
-        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-            if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
-            const char pair[] = {static_cast<char>(lead), static_cast<char>(trail)};
-            ignored.clear();
-            if (converter.Append(std::string_view(pair, 2), ignored) == 2)
-                chars.set(lead << 8 | trail);
-        }
+// A surrogate is either half of a character beyond the plane, which has no form, or no
+// character at all. A form is at most two bytes, so `out` holds twice the units.
+template <Take take>
+std::optional<std::string> EncodeUtf16(std::u16string_view utf16) {
+    const Forms& forms = Forms::Get();
+    std::string out(utf16.size() * 2, '\0');
+    char* end = out.data();
+    for (const char16_t unit : utf16) {
+        if (unit >= 0xD800 && unit <= 0xDFFF) return std::nullopt;
+        end = PutForm<take>(forms, unit, end);
+        if (!end) return std::nullopt;
     }
-    return chars;
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    return out;
 }
 
 }  // namespace
 
 bool IsDoubleByteChar(unsigned char lead, unsigned char trail) {
-    static const std::bitset<0x10000> chars = BuildDoubleByteChars();
-    return chars.test(static_cast<std::size_t>(lead) << 8 | trail);
+    return PairPoint(lead, trail) != kNone;
 }
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) { return Decode(cp932, false); }
-
-std::uint16_t KnownForms::FormOf(std::string_view utf8Char) {
-    const std::optional<std::string> form = EncodeFully(utf8Char);
-    if (!form) return kNone;
-    // Kept only when no longer than the character's UTF-8, which Convert relies on.
-    if (form->empty() || form->size() > utf8Char.size()) return kNotKept;
-    const auto first = static_cast<unsigned char>((*form)[0]);
-    if (form->size() == 1) return first;
-    if (form->size() == 2 && first < 0xFD) {
-        return static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>((*form)[1]));
-    }
-    return kNotKept;
-}
-
-bool Utf8ToCp932(std::string_view utf8, std::string* out) {
-    thread_local KnownForms knownForms;
-    switch (knownForms.Convert(utf8, *out)) {
-        case KnownForms::Result::Converted:
-            return true;
-        case KnownForms::Result::NoForm:
-            return false;
-        case KnownForms::Result::NotKnown:
-            break;
-    }
-    std::optional<std::string> converted = EncodeFully(utf8);
-    if (!converted) return false;
-    *out = std::move(*converted);
-    return true;
-}
-
-std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
-    std::string out;
-    if (!Utf8ToCp932(utf8, &out)) return std::nullopt;
-    return out;
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
+    return DecodeToUtf8(cp932, false);
 }
 
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {
-    return Decode(cp932, true).value_or(std::string());
+    return DecodeToUtf8(cp932, true).value_or(std::string());
+}
+
+bool Utf8ToCp932(std::string_view utf8, std::string* out) {
+    return EncodeUtf8<Take::AnyForm>(utf8, *out);
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+    return EncodeUtf8<Take::AnyForm>(utf8);
+}
+
+std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932) {
+    std::u16string out;
+    out.reserve(cp932.size());
+    if (!Decode(cp932, false, [&](char16_t point) { out += point; })) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> Utf16ToCp932(std::u16string_view utf16) {
+    return EncodeUtf16<Take::AnyForm>(utf16);
+}
+
+std::optional<std::string> NameToCp932(std::string_view utf8) {
+    return EncodeUtf8<Take::RoundTrip>(utf8);
+}
+
+std::optional<std::string> Utf16NameToCp932(std::u16string_view utf16) {
+    return EncodeUtf16<Take::RoundTrip>(utf16);
 }
 
 }  // namespace ferrolin

@@ -19,8 +19,7 @@ inline bool IsLeadByte(unsigned char byte) {
 // 0x40-0x7E and 0x80-0xFC.
 bool IsTrailByte(unsigned char byte);
 // True when the two bytes are one double-byte character of Windows' table (the user-defined area
-// F040-F9FC included); a lead byte followed by any other byte is half a character there. Answered
-// from a table built once, so it costs no conversion per call.
+// F040-F9FC included); a lead byte followed by any other byte is half a character there.
 bool IsDoubleByteChar(unsigned char lead, unsigned char trail);
 
 // Bytes of the character that starts at `pos`: 2 for a lead byte with a byte after it, else 1.
@@ -37,9 +36,10 @@ bool EndsWithChar(std::string_view text, char c);
 std::string CutToWholeChars(std::string_view text, std::size_t maxBytes);
 std::size_t WholeCharsPrefix(std::string_view text, std::size_t maxBytes);
 
-// Strict conversions with Windows' table: iconv "CP932", plus the single bytes that Windows
-// decodes and glibc does not (80 <-> U+0080, A0 <-> U+F8F0, FD FE FF <-> U+F8F1-U+F8F3); nullopt
-// when a byte sequence has no counterpart.
+// Strict conversions with Windows' table, the project's own (Cp932Table.h): glibc's iconv
+// "CP932", plus the single bytes that Windows decodes and glibc does not (80 <-> U+0080,
+// A0 <-> U+F8F0, FD FE FF <-> U+F8F1-U+F8F3); nullopt when a byte sequence or a character has no
+// counterpart. Encoding takes the one-way mappings too (U+00A5 ¥ becomes 5C).
 std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 // The same into `out`, reusing its room (a reader converting name after name); false, with `out`
@@ -48,6 +48,17 @@ bool Utf8ToCp932(std::string_view utf8, std::string* out);
 // For display only: the first byte of a character that does not convert becomes U+FFFD and the
 // byte after it is read on its own.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);
+// The strict conversions in UTF-16, for the calls of Windows that take and give it. A surrogate
+// has no form.
+std::optional<std::u16string> Cp932ToUtf16(std::string_view cp932);
+std::optional<std::string> Utf16ToCp932(std::u16string_view utf16);
+
+// For text that names a file and comes from the system (a folder, a chooser's choice, the command
+// line): its code page 932 form only when that form decodes back to the same text. A one-way
+// mapping would name another file: U+00A5 ¥ would become 5C, a separator, and U+301C 〜 the
+// 81 60 that reads back as U+FF5E. nullopt when any character has no such form.
+std::optional<std::string> NameToCp932(std::string_view utf8);
+std::optional<std::string> Utf16NameToCp932(std::u16string_view utf16);
 
 // The full-width mapping of the company name: ASCII 0x21-0x7E to U+FF01-U+FF5E, space to U+3000,
 // half-width katakana to full-width with a following voiced or semi-voiced mark composed where

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/FixedText.h"
@@ -78,6 +73,86 @@ TEST(Cp932Conversion, TheSingleBytesOnlyWindowsDecodesConvertBothWays) {
         EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << Hex(c.cp932);
         EXPECT_EQ(Cp932ToUtf8Lossy(c.cp932), c.utf8) << Hex(c.cp932);
         EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << Hex(c.cp932);
+        EXPECT_EQ(NameToCp932(c.utf8), c.cp932) << Hex(c.cp932);
+        const std::optional<std::u16string> utf16 = Cp932ToUtf16(c.cp932);
+        ASSERT_TRUE(utf16.has_value()) << Hex(c.cp932);
+        EXPECT_EQ(Utf16ToCp932(*utf16), c.cp932) << Hex(c.cp932);
+        EXPECT_EQ(Utf16NameToCp932(*utf16), c.cp932) << Hex(c.cp932);
+    }
+}
+
+// glibc's nine one-way mappings: the character encodes, its bytes decode to another character,
+// so a name holding it is refused.
+TEST(Cp932Conversion, OneWayMappingsEncodeButNamesRefuseThem) {
+    struct Case {
+        char16_t point;
+        std::string cp932;
+        char16_t decoded;
+    } cases[] = {
+        {u'\u00A5', "\x5C", u'\\'},         {u'\u203E', "\x7E", u'~'},
+        {u'\u2014', "\x81\x5C", u'\u2015'}, {u'\u00A2', "\x81\x91", u'\uFFE0'},
+        {u'\u00A3', "\x81\x92", u'\uFFE1'}, {u'\u00AC', "\x81\xCA", u'\uFFE2'},
+        {u'\u2016', "\x81\x61", u'\u2225'}, {u'\u2212', "\x81\x7C", u'\uFF0D'},
+        {u'\u301C', "\x81\x60", u'\uFF5E'},
+    };
+    for (const Case& c : cases) {
+        const std::u16string point(1, c.point);
+        const std::u16string decoded(1, c.decoded);
+        EXPECT_EQ(Utf16ToCp932(point), c.cp932) << Hex(c.cp932);
+        EXPECT_EQ(Cp932ToUtf16(c.cp932), decoded) << Hex(c.cp932);
+        EXPECT_EQ(Utf16NameToCp932(point), std::nullopt) << Hex(c.cp932);
+        // What it decodes to is the character's own code, which a name keeps.
+        EXPECT_EQ(Utf16NameToCp932(decoded), c.cp932) << Hex(c.cp932);
+    }
+    EXPECT_EQ(Utf8ToCp932("prog\u301Cx"), "prog\x81\x60x");
+    EXPECT_EQ(NameToCp932("prog\u301Cx"), std::nullopt);
+    EXPECT_EQ(NameToCp932("C:\u00A5data"), std::nullopt);  // would hold a separator
+}
+
+// Across the whole plane only those nine characters convert but do not come back.
+TEST(Cp932Conversion, NamesRefuseExactlyTheCharactersThatDoNotComeBack) {
+    int refused = 0;
+    for (char32_t point = 0; point < 0x10000; ++point) {
+        const std::u16string text(1, static_cast<char16_t>(point));
+        const std::optional<std::string> any = Utf16ToCp932(text);
+        const std::optional<std::string> name = Utf16NameToCp932(text);
+        if (name) {
+            ASSERT_EQ(name, any);
+            ASSERT_EQ(Cp932ToUtf16(*name), text);
+        } else if (any) {
+            ++refused;
+        }
+    }
+    EXPECT_EQ(refused, 9);
+}
+
+TEST(Cp932Conversion, NamesFromTheSystem) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::string> cp932;
+    } cases[] = {
+        {"/home/山田/決算書 2024.xml",
+         "/home/" + Sjis("山田") + "/" + Sjis("決算書") + " 2024.xml"},
+        {"表～ｶﾅ①Ⅰ", Sjis("表～ｶﾅ①Ⅰ")},  // a 5C trail byte, FF5E, half-width kana, NEC rows
+        {"", ""},
+        {"a\U0001F600", std::nullopt},  // beyond the plane
+        {"a\xE8\xA1", std::nullopt},    // a cut character
+        {"\u00A5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NameToCp932(c.utf8), c.cp932) << c.utf8;
+    }
+    EXPECT_EQ(Utf16NameToCp932(u"山田\\決算書.xml"), Sjis("山田") + "\\" + Sjis("決算書") + ".xml");
+}
+
+TEST(Cp932Conversion, Utf16RefusesSurrogatesAndDecodesStrictly) {
+    EXPECT_EQ(Cp932ToUtf16(Sjis("決算書") + "\xA0"), u"決算書\uF8F0");
+    EXPECT_EQ(Cp932ToUtf16("a\x81"), std::nullopt);
+    EXPECT_EQ(Cp932ToUtf16("\x85\x40"), std::nullopt);
+    for (const std::u16string& utf16 : {std::u16string(u"\U0001F600"), std::u16string(1, u'\xD800'),
+                                        std::u16string{u'a', u'\xDC00'}}) {
+        EXPECT_EQ(Utf16ToCp932(utf16), std::nullopt);
+        EXPECT_EQ(Utf16NameToCp932(utf16), std::nullopt);
     }
 }
 
@@ -92,91 +167,6 @@ TEST(Cp932Conversion, WhatHasNoMappingStaysRefused) {
     // read on its own.
     EXPECT_EQ(Cp932ToUtf8Lossy("\x81\xFD"), "\uFFFD\uF8F1");
     EXPECT_EQ(Cp932ToUtf8Lossy("\xFD\x81"), "\uF8F1\uFFFD");
-}
-
-// glibc's "CP932" on its own, as the system used it before the Windows-only bytes.
-std::optional<std::string> Glibc(const char* to, const char* from, std::string_view input) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(input.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = input.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    const std::size_t result = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1)) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-TEST(Cp932Conversion, EveryOtherByteAndPairConvertsAsGlibcDoes) {
-    std::vector<std::string> samples;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte == 0x80 || byte == 0xA0 || byte >= 0xFD) continue;
-        samples.emplace_back(1, static_cast<char>(byte));
-    }
-    // Lead bytes from each block of the table (symbols, level 1 and 2 kanji, the NEC and IBM
-    // extensions, the user-defined area), each with every byte after it.
-    for (int lead :
-         {0x81, 0x82, 0x87, 0x88, 0x9F, 0xE0, 0xEA, 0xED, 0xEE, 0xF0, 0xF9, 0xFA, 0xFC}) {
-        for (int trail = 0; trail < 256; ++trail) {
-            samples.push_back({static_cast<char>(lead), static_cast<char>(trail)});
-        }
-    }
-    for (const std::string& cp932 : samples) {
-        const auto utf8 = Cp932ToUtf8(cp932);
-        ASSERT_EQ(utf8, Glibc("UTF-8", "CP932", cp932)) << Hex(cp932);
-        if (utf8) {
-            EXPECT_EQ(Cp932ToUtf8Lossy(cp932), *utf8) << Hex(cp932);
-            EXPECT_EQ(Utf8ToCp932(*utf8), Glibc("CP932", "UTF-8", *utf8)) << Hex(cp932);
-        } else if (cp932.size() == 2) {
-            EXPECT_EQ(Cp932ToUtf8Lossy(cp932), "\uFFFD" + Cp932ToUtf8Lossy(cp932.substr(1)))
-                << Hex(cp932);
-        }
-    }
-}
-
-// UTF-8 of one code point, as a text would hold it (surrogates too, which are not UTF-8).
-std::string Utf8Of(char32_t point) {
-    std::string out;
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-    } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | point >> 6);
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | point >> 12);
-        out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-    }
-    return out;
-}
-
-// Texts convert character by character from a table filled as characters are met: each
-// character of the Basic Multilingual Plane, met once and again inside texts, converts as
-// glibc converts it (the five Windows-only characters aside), and what glibc refuses stays
-// refused wherever it stands.
-TEST(Cp932Conversion, EveryCharacterOfTheBasicPlaneEncodesAsGlibcDoes) {
-    const std::vector<char32_t> windowsOnly = {0x80, 0xF8F0, 0xF8F1, 0xF8F2, 0xF8F3};
-    for (int pass = 0; pass < 2; ++pass) {
-        for (char32_t point = 0; point < 0x10000; ++point) {
-            if (std::find(windowsOnly.begin(), windowsOnly.end(), point) != windowsOnly.end())
-                continue;
-            const std::string utf8 = Utf8Of(point);
-            const auto expected = Glibc("CP932", "UTF-8", utf8);
-            ASSERT_EQ(Utf8ToCp932(utf8), expected) << Hex(utf8);
-            const std::string text = "A" + utf8 + "\xE8\xA1\xA8" + utf8;  // A, the point, 表
-            ASSERT_EQ(Utf8ToCp932(text), Glibc("CP932", "UTF-8", text)) << Hex(text);
-        }
-    }
-    // Sequences that are not characters of the plane: a four-byte character, an overlong form,
-    // a cut character, a stray trail byte.
-    for (const std::string utf8 :
-         {"\xF0\x9F\x98\x80", "\xE0\x80\xAF", "\xC0\xAF", "\xE8\xA1", "\x80", "a\xE8"}) {
-        EXPECT_EQ(Utf8ToCp932(utf8), std::nullopt) << Hex(utf8);
-        EXPECT_EQ(Glibc("CP932", "UTF-8", utf8), std::nullopt) << Hex(utf8);
-    }
 }
 
 TEST(Cp932Pairs, ExactlyThePairsThatConvert) {
