@@ -11,6 +11,7 @@
 #include "app/LinkApp.h"
 #include "app/main/DesktopModule.h"
 #include "app/main/MainTexts.h"
+#include "app/main/SystemUsage.h"
 #include "gui/script/ScriptBackend.h"
 #include "platform/hostwindow/SocketWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
@@ -37,7 +38,9 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     const std::string commandLine = ProcessCommandLine(argc, argv);
     // Answered without touching the host or any toolkit.
     if (commandLine == "--help") {
-        std::printf(main_text::kUsage, edition.programName);
+        std::printf(main_text::kUsageHead, edition.programName);
+        std::fputs(SystemUsageLines(), stdout);
+        std::fputs(main_text::kUsageTail, stdout);
         return 0;
     }
     if (commandLine == "--version") {
