@@ -117,7 +117,7 @@ TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
 
 TEST_F(TargetCheckTest, FolderEndingInADoubleByteCharacterWithTrailByte5CGetsASeparator) {
     // 表 is 95 5C in code page 932: its second byte is not a backslash.
-    const auto folder = programFolder.Path() / "表";
+    const auto folder = programFolder.Path() / u8"表";
     std::filesystem::create_directory(folder);
     WriteFileBytes(folder / "VantoroDef.ini", "[ProgramLevel]\r\nMZ31=2\r\n");
     std::filesystem::current_path(folder);
