@@ -1,7 +1,6 @@
 #include "app/main/EditionMain.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/CommandLineText.h"
 #include "app/LinkApp.h"
 #include "app/main/DesktopModule.h"
+#include "app/main/EnvironmentText.h"
 #include "app/main/MainTexts.h"
 #include "app/main/SystemUsage.h"
 #include "gui/script/ScriptBackend.h"
@@ -61,7 +61,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         return kResultFailed;
     }
 
-    const BackendChoice choice = ChooseBackend(std::getenv("FERROLIN_UI"), DesktopPresent());
+    const std::string ui = EnvironmentText("FERROLIN_UI");
+    const BackendChoice choice = ChooseBackend(ui.c_str(), DesktopPresent());
     switch (choice.kind) {
         case BackendChoice::None:
             std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
