@@ -208,7 +208,9 @@ std::optional<MappedPath> MapPath(const std::string& windowsPath) {
         const PathRoot wholeRoot = ParsePathRoot(*whole);
         return MapRooted(wholeRoot, std::string_view(*whole).substr(wholeRoot.end));
     }
-    // No current folder in the map: a relative path stays relative to it.
+    // No current folder in Windows form: a relative path stays relative to it; a drive-relative
+    // or rooted one with no root to be below names nothing.
+    if (root.kind != PathRootKind::Relative) return std::nullopt;
     return MapBelow({}, windowsPath);
 }
 
