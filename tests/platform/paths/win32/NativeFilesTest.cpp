@@ -63,6 +63,12 @@ TEST_F(NativeFilesTest, OnlyNoSuchFileAndNoSuchFolderMeanAbsent) {
     }
     EXPECT_TRUE(ExaminePath(tree.Windows("dir"), LastLink::Follow).IsFolder());
     EXPECT_FALSE(ExaminePath(tree.Windows("f.xml"), LastLink::Follow).IsFolder());
+
+    // Examining asks for no access, so a file that another opener holds unshared is still there.
+    const OpenedEntry held = OpenUnixPath(tree.Utf8("f.xml"), O_RDWR);
+    ASSERT_EQ(held.existence, Existence::Present);
+    EXPECT_EQ(ExaminePath(tree.Windows("f.xml"), LastLink::Examine).existence, Existence::Present);
+    ::_close(held.fd);
 }
 
 TEST_F(NativeFilesTest, FilesAreToldApartByVolumeAndIndex) {
@@ -126,6 +132,16 @@ TEST_F(NativeFilesTest, OneLockHolderAtATimeAndTheLockFileStays) {
     EXPECT_TRUE(second.Acquire(path, milliseconds(30)));
     second.Release();
     EXPECT_TRUE(tree.Exists("s.env.lock"));
+
+    // Where writing is refused, the lock file is opened for reading and locked all the same.
+    tree.MakeFile("readonly.lock", "");
+    std::filesystem::permissions(tree.Native("readonly.lock"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    CExclusiveFileLock readOnly;
+    EXPECT_TRUE(readOnly.Acquire(tree.Windows("readonly.lock"), milliseconds(0)));
+    readOnly.Release();
+    std::filesystem::permissions(tree.Native("readonly.lock"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
 
     tree.MakeFolder("folder.lock");
     for (const std::string& refused : {tree.Windows("folder.lock"), tree.Windows("missing\\s.lock"),
