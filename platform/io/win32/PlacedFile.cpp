@@ -102,8 +102,8 @@ bool CPlacedFile::State::Open(const std::string& windowsPath, Placement chosen) 
 }
 
 // The file the user agreed to replace: a regular disk file with one link, not a reparse point,
-// that the user may open for writing, held unshared so that no other run writes it meanwhile.
-// None there: the report goes in as a new file.
+// not read-only, that the user may open for writing, held unshared so that no other run writes it
+// meanwhile. None there: the report goes in as a new file.
 bool CPlacedFile::State::OpenExisting() {
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -118,6 +118,11 @@ bool CPlacedFile::State::OpenExisting() {
     if (::GetFileType(handle) != FILE_TYPE_DISK || info.nNumberOfLinks != 1 ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
         errno = EEXIST;
+        return false;
+    }
+    // A read-only file is one the user may not write, whoever may open it.
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        errno = EACCES;
         return false;
     }
     return true;

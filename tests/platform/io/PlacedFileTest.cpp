@@ -84,7 +84,7 @@ TEST_F(PlacedFileTest, AFailedWriteLeavesThePathAsItWasAndNothingBehind) {
             void BreakWrites() {
                 const int readOnly = ::open(FERROLIN_TEST_NULL_DEVICE, O_RDONLY);
                 ASSERT_GE(readOnly, 0);
-                ASSERT_EQ(::dup2(readOnly, m_fd), m_fd);
+                ASSERT_NE(::dup2(readOnly, m_fd), -1);
                 ::close(readOnly);
             }
         } file;

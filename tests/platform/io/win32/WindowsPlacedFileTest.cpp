@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/io/File.h"
 #include "platform/io/PlacedFile.h"
@@ -89,7 +90,17 @@ TEST(WindowsPlacedFile, APathLongerThanMaxPathIsWritten) {
     EXPECT_EQ(ReadFileBytes(deep / "r.xml"), "deep");
     ASSERT_TRUE(Place(folder.WindowsPath(below + "r.xml"), Placement::Replace, "deeper"));
     EXPECT_EQ(ReadFileBytes(deep / "r.xml"), "deeper");
-    EXPECT_EQ(Entries(deep), 1u);
+    // Listed by the system's own call in the long form: the C++ library stops at MAX_PATH.
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((L"\\\\?\\" + deep.wstring() + L"\\*").c_str(), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    std::vector<std::wstring> names;
+    do {
+        if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..")
+            names.push_back(found.cFileName);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    EXPECT_EQ(names, std::vector<std::wstring>{L"r.xml"});
 }
 
 }  // namespace
