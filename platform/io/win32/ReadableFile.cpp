@@ -2,7 +2,9 @@
 
 #include <cerrno>
 
+#include "platform/io/win32/FolderChain.h"
 #include "platform/paths/win32/NativeHandle.h"
+#include "platform/win32/SystemError.h"
 
 namespace ferrolin {
 
@@ -10,12 +12,18 @@ ReadableFile OpenReadableFile(const std::string& nativePath) {
     ReadableFile file;
     // Opened as it is, a folder too (backup semantics), so that what is there can be told: a
     // symbolic link, junction or mount point at the path is the entry itself and refused below.
-    // Others may read and write it meanwhile, as the file's readers always allowed.
-    const HANDLE handle =
-        OpenNativeHandle(nativePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
-    if (handle == INVALID_HANDLE_VALUE) {
+    // Others may read and write it meanwhile, as the file's readers always allowed. The long form
+    // of the path, so that a file deep below its drive's root is read as any other.
+    const std::optional<std::wstring> path = WholeWidePath(nativePath);
+    if (!path) {
         file.error = errno;
+        return file;
+    }
+    const HANDLE handle = ::CreateFileW(
+        path->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        file.error = ErrnoFromLastError();
         return file;
     }
     HandleStatus status;
