@@ -30,6 +30,17 @@ std::size_t RootLength(std::wstring_view path) {
     return 0;
 }
 
+// Whether a folder is a reparse point that stands for another name (a symbolic link, a junction,
+// a mount point). A reparse point that does not (a folder whose files a cloud service keeps) is
+// the folder itself. When the tag cannot be read, the folder counts as leading elsewhere.
+bool LeadsElsewhere(HANDLE folder, DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return false;
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!::GetFileInformationByHandleEx(folder, FileAttributeTagInfo, &tag, sizeof tag))
+        return true;
+    return IsReparseTagNameSurrogate(tag.ReparseTag);
+}
+
 }  // namespace
 
 std::optional<std::wstring> WholeWidePath(const std::string& nativePath) {
@@ -103,9 +114,9 @@ bool FolderChain::Open(const std::wstring& folder) {
             errno = error;
             return false;
         }
-        const int refusal = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? ELOOP
-                            : (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0   ? ENOTDIR
-                                                                                        : 0;
+        const int refusal = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? ENOTDIR
+                            : LeadsElsewhere(handle, info.dwFileAttributes)         ? ELOOP
+                                                                                    : 0;
         if (refusal != 0) {
             Close();
             errno = refusal;

@@ -1,9 +1,11 @@
 #pragma once
 // The report's folder on Windows, held from the drive's root down while the report is written.
-// Each folder on the way is opened as it is (never through a symbolic link, junction or mount
-// point: any reparse point on the way is refused, the simplest rule that keeps the write on the
-// drive the user chose, since a reparse point may lead anywhere) and kept open without letting
-// anyone delete or rename it, so the path that was checked is the path the report goes to.
+// Each folder on the way is opened as it is, never through a symbolic link, junction or mount
+// point: any such folder on the way is refused, whether its target stays on the drive or not. That
+// is the simplest sound rule on Windows (a target may be any folder of any volume, and telling
+// where it leads would mean resolving it as Windows does): the user names the real folder instead.
+// Each folder is kept open without letting anyone delete or rename it, so the path that was
+// checked is the path the report goes to.
 
 #include <optional>
 #include <string>
