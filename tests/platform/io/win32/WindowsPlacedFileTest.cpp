@@ -76,6 +76,25 @@ TEST(WindowsPlacedFile, AReparsePointOnTheWayIsRefused) {
     EXPECT_TRUE(Place(folder.WindowsPath("real\\r.xml"), Placement::NewOnly));
 }
 
+// While the report is written its folder, and every folder above it, stays where it was checked:
+// none can be renamed away and replaced by another.
+TEST(WindowsPlacedFile, TheFoldersOnTheWayStayWhileTheReportIsWritten) {
+    if (UnderWine())
+        GTEST_SKIP() << "Wine lets a folder held open without delete sharing be renamed";
+    test::TempFolder folder;
+    fs::create_directories(folder.Path() / "a" / "b");
+    CPlacedFile file;
+    ASSERT_TRUE(file.Open(folder.WindowsPath("a\\b\\r.xml"), Placement::NewOnly));
+    for (const char* below : {"a", "a\\b"}) {
+        std::error_code error;
+        fs::rename(folder.Path() / below, folder.Path() / "moved", error);
+        EXPECT_TRUE(error) << below;
+    }
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "a" / "b" / "r.xml"));
+    fs::rename(folder.Path() / "a", folder.Path() / "moved");  // free once the report is in place
+}
+
 // A report deep below its drive's root is written whole, however long its path.
 TEST(WindowsPlacedFile, APathLongerThanMaxPathIsWritten) {
     test::TempFolder folder;
