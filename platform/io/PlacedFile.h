@@ -15,7 +15,7 @@
 // new file under its own name.
 //
 // On Windows (win32/PlacedFile.cpp) the folder is held open from the drive's root down with no
-// symbolic link, junction or mount point on the way (win32/FolderChain.h); the new file is made
+// symbolic link, junction or mount point on the way (win32/HeldFolders.h); the new file is made
 // with CREATE_NEW and shared with no one, flushed and put in place by MoveFileExW with
 // write-through, replacing only for Placement::Replace and only a regular file with one name that
 // is not read-only and that the user may open for writing. Its permissions are the folder's.

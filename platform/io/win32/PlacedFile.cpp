@@ -1,5 +1,5 @@
 // The report written whole or not at all, on Windows: the folder held open from the drive's root
-// down (FolderChain.h), the report written into a new file there made with CREATE_NEW and shared
+// down (HeldFolders.h), the report written into a new file there made with CREATE_NEW and shared
 // with no one, flushed, closed, and put in place with MoveFileExW and write-through: replacing
 // nothing for a new report, replacing only the regular file the user agreed to for Replace.
 
@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "platform/io/PlacementSeam.h"
-#include "platform/io/win32/FolderChain.h"
+#include "platform/io/win32/HeldFolders.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/win32/SystemError.h"
 
@@ -63,7 +63,7 @@ struct CPlacedFile::State {
     bool Adopt(HANDLE handle);
 
     Placement placement = Placement::NewOnly;
-    FolderChain folder;
+    HeldFolders folder;
     std::wstring path;                       // the report's whole path
     std::wstring temp;                       // the new file's whole path; empty when none made
     HANDLE existing = INVALID_HANDLE_VALUE;  // Replace: the file at the path, open for writing

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/io/win32/FolderChain.h"
+#include "platform/io/win32/HeldFolders.h"
 #include "platform/paths/win32/NativeHandle.h"
 #include "platform/win32/SystemError.h"
 

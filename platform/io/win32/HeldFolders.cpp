@@ -1,4 +1,4 @@
-#include "platform/io/win32/FolderChain.h"
+#include "platform/io/win32/HeldFolders.h"
 
 #include <windows.h>
 
@@ -86,7 +86,7 @@ std::optional<SplitPath> SplitFilePath(const std::string& nativePath) {
     return SplitPath{whole->substr(0, slash + 1), whole->substr(slash + 1)};
 }
 
-bool FolderChain::Open(const std::wstring& folder) {
+bool HeldFolders::Open(const std::wstring& folder) {
     Close();
     const std::size_t root = RootLength(folder);
     if (root == 0) {
@@ -129,7 +129,7 @@ bool FolderChain::Open(const std::wstring& folder) {
     return true;
 }
 
-void FolderChain::Close() {
+void HeldFolders::Close() {
     for (void* handle : m_handles) ::CloseHandle(handle);
     m_handles.clear();
 }

@@ -25,12 +25,12 @@ std::optional<SplitPath> SplitFilePath(const std::string& nativePath);
 // The same whole form of a native path, for the calls that open it.
 std::optional<std::wstring> WholeWidePath(const std::string& nativePath);
 
-class FolderChain {
+class HeldFolders {
 public:
-    FolderChain() = default;
-    FolderChain(const FolderChain&) = delete;
-    FolderChain& operator=(const FolderChain&) = delete;
-    ~FolderChain() { Close(); }
+    HeldFolders() = default;
+    HeldFolders(const HeldFolders&) = delete;
+    HeldFolders& operator=(const HeldFolders&) = delete;
+    ~HeldFolders() { Close(); }
 
     // Opens every folder of `folder` (a whole path from SplitFilePath) from its root down. False,
     // with errno set, when one cannot be opened, is no folder (ENOTDIR) or is a reparse point
