@@ -34,7 +34,7 @@ FileIdentity IdentityOf(const struct stat& info);
 
 struct EntryStatus {
     Existence existence = Existence::Unknown;
-    struct stat info {};     // valid when Present
+    struct stat info {};    // valid when Present
     FileIdentity identity;  // valid when Present
     bool link = false;      // the entry is a symbolic link (or, on Windows, a reparse point)
     int error = 0;          // the system's error when not Present

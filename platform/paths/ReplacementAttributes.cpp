@@ -24,7 +24,8 @@ bool UserBelongsTo(gid_t group) {
 ReplacementAttributes AttributesReplacing(const struct stat& replaced) {
     ReplacementAttributes attributes;
     attributes.mode = replaced.st_mode & 0666;
-    if (UserBelongsTo(replaced.st_gid)) attributes.group = static_cast<std::uint32_t>(replaced.st_gid);
+    if (UserBelongsTo(replaced.st_gid))
+        attributes.group = static_cast<std::uint32_t>(replaced.st_gid);
     return attributes;
 }
 
@@ -36,7 +37,8 @@ ReplacementAttributes AttributesOfNewFile() {
 }
 
 bool ApplyReplacementAttributes(int fd, const ReplacementAttributes& attributes) {
-    if (attributes.group && ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(*attributes.group)) != 0) {
+    if (attributes.group &&
+        ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(*attributes.group)) != 0) {
         return false;
     }
     return ::fchmod(fd, attributes.mode) == 0;

@@ -37,7 +37,7 @@ struct SoleFile {
     };
     State state = State::Refused;
     std::string bytes;
-    struct stat info {};     // the status of the file as it was opened and read
+    struct stat info {};    // the status of the file as it was opened and read
     FileIdentity identity;  // which file that was
 };
 SoleFile ReadSoleFile(const std::string& windowsPath);
