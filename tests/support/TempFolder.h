@@ -15,7 +15,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    // The Windows form of a file in the folder under the default drive map (Z: is "/").
+    // The Windows form of a file in the folder (UTF-8): under the default drive map on Linux
+    // (Z: is "/"), the path itself on Windows, where there is no drive map.
     std::string WindowsPath(const std::string& name = "") const;
 
 private:

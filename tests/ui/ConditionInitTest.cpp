@@ -1,8 +1,8 @@
 // What the conditions dialog shows when it opens, and the data sets it refuses.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include "tests/support/Environment.h"
 #include "tests/ui/DialogFixture.h"
 
 namespace ferrolin {
@@ -84,16 +84,9 @@ TEST_F(ConditionInitTest, FillsTheStaticsLimitsTheEditsAndFocusesTheStartMonth) 
 }
 
 TEST_F(ConditionInitTest, WithoutAHostFolderTheTemporaryFolderIsOffered) {
-    const char* old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
     tree.MakeFolder("c/temp");
-    ::setenv("TMPDIR", tree.Unix("c/temp").c_str(), 1);
+    const test::ScopedEnvironment temp("TMPDIR", tree.Unix("c/temp").string());
     Run([&](CConditionDlg&) { EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\temp\\*.xml"); });
-    if (old) {
-        ::setenv("TMPDIR", saved.c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
 }
 
 TEST_F(ConditionInitTest, ARecordGivesMonthsChoiceAndPath) {

@@ -133,10 +133,11 @@ TEST_F(ConditionSettingsTest, AFileCutShortKeepsItsLastRecordWhole) {
 }
 
 TEST_F(ConditionSettingsTest, AFailedSaveLeavesTheOldFileByteForByte) {
+    if (const auto why = FileSizeLimit::Unavailable()) GTEST_SKIP() << *why;
     const std::string old = "A/1/1:1/1/1/C:\\a.xml\nUSER01/1/3:4/3/1/C:\\b.xml\nB/2/2:2/2/2/\n";
     WriteSettings(old);
     const std::size_t newSize = old.size() + 1;  // the record moves to the end with "C:\bb.xml"
-    for (rlim_t limit = 0; limit < newSize; ++limit) {
+    for (std::uint64_t limit = 0; limit < newSize; ++limit) {
         BOOL saved;
         {
             FileSizeLimit cap(limit);

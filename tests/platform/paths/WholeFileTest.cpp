@@ -87,7 +87,7 @@ TEST_F(WholeFileTest, AFailedWriteAtAnyByteLeavesTheOldFileAndNoTemporary) {
     const std::string old = "USER1/1/1:4/3/1/C:\\old.xml\n";
     const std::string replacement = old + "USER2/1/1:1/12/2/C:\\new.xml\n";
     tree.MakeFile("c/f.env", old);
-    for (rlim_t limit = 0; limit < replacement.size(); ++limit) {
+    for (std::uint64_t limit = 0; limit < replacement.size(); ++limit) {
         bool replaced;
         {
             FileSizeLimit cap(limit);
