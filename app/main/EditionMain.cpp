@@ -23,16 +23,6 @@ namespace ferrolin {
 
 namespace {
 
-// The display the desktop was to start on, for the line that says it could not; empty when none
-// is configured (FERROLIN_UI=wx alone).
-std::string ConfiguredDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
-}
-
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
     app.m_lpCmdLine = commandLine;
@@ -44,7 +34,7 @@ int RunLinkApp(const Edition& edition, const std::string& commandLine) {
 }  // namespace
 
 int EditionMain(const Edition& edition, int argc, char** argv) {
-    const std::string commandLine = CommandLineFromArguments(argc, argv);
+    const std::string commandLine = ProcessCommandLine(argc, argv);
     // Answered without touching the host or any toolkit.
     if (commandLine == "--help") {
         std::printf(main_text::kUsage, edition.programName);
@@ -68,8 +58,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         return kResultFailed;
     }
 
-    const BackendChoice choice = ChooseBackend(std::getenv("FERROLIN_UI"), std::getenv("DISPLAY"),
-                                               std::getenv("WAYLAND_DISPLAY"));
+    const BackendChoice choice = ChooseBackend(std::getenv("FERROLIN_UI"), DesktopPresent());
     switch (choice.kind) {
         case BackendChoice::None:
             std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
@@ -118,7 +107,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     } else {
         const std::function<int()> run = [&] { return RunLinkApp(edition, commandLine); };
         if (!desktop.run(argc, argv, run, &status)) {
-            if (const std::string display = ConfiguredDisplay(); !display.empty()) {
+            if (const std::string display = DesktopDisplay(); !display.empty()) {
                 std::fprintf(stderr, main_text::kDesktopFailed, edition.programName,
                              TerminalText(display).c_str());
             } else {
