@@ -27,6 +27,7 @@
 #include "tests/quorvel/support/StoreFixture.h"
 #include "tests/quorvel/support/ToolRun.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 
 namespace quorvel {
 namespace {
@@ -149,7 +150,7 @@ std::int32_t RunOnFreshStore(const EngineCall& call, const StoreFixture& fixture
     HostStore store;
     vfs.CountOnly(fault);
     std::string error;
-    EXPECT_TRUE(store.OpenPath(fixture.StorePath(), &error)) << error;
+    EXPECT_TRUE(store.OpenPath(fixture.StorePath().string(), &error)) << error;
     // Nobody else holds the store: a busy answer is the file system's, and waiting would only
     // make the test slow.
     sqlite3_busy_timeout(store.Db(), 0);
@@ -194,9 +195,9 @@ TEST(StoreReadFailure, EveryCallFailedAtAnyOfItsReadsAnswersTheReadFailureStatus
 TEST(StoreReadFailure, AStoreHeldByAWriterIsWaitedFor) {
     const StoreFixture fixture(kData);
     HostStore store;
-    ASSERT_TRUE(store.OpenPath(fixture.StorePath()));
+    ASSERT_TRUE(store.OpenPath(fixture.StorePath().string()));
     sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(fixture.StorePath().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(fixture.StorePath().string().c_str(), &writer), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     std::thread release([writer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -246,7 +247,8 @@ TEST(StoreReadFailure, ContractTablesThatAreViewsAreRefusedWhenTheStoreIsOpened)
         ferrolin::test::WriteFileBytes(fixturePath,
                                        std::string(ContractSchemaSql()) + c.replace + ";\n");
         const auto loaded = fixture.Folder().Path() / "loaded.db";
-        const test::ToolRun load = test::RunTool(fixture.Folder(), {"load", fixturePath, loaded});
+        const test::ToolRun load =
+            test::RunTool(fixture.Folder(), {"load", fixturePath.string(), loaded.string()});
         EXPECT_EQ(load.status, 1);
         EXPECT_EQ(load.err, "quorvel-host: " + fixturePath.string() +
                                 ": not a host store: " + c.problem + "\n");

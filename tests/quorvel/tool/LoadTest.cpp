@@ -52,7 +52,7 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
             EXPECT_EQ(ReadFileBytes(store), "old contents") << "a failed load keeps the store";
         } else {
             HostStore opened;
-            ASSERT_TRUE(opened.OpenPath(store));
+            ASSERT_TRUE(opened.OpenPath(store.string()));
             EXPECT_EQ(opened.TextSetting("current_user", ""), ferrolin::test::Sjis("鈴木"));
             opened.Close();
             WriteFileBytes(store, "old contents");
@@ -76,7 +76,7 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
 // One value of the new store, read as text.
 std::string StoreValue(const std::filesystem::path& store, const std::string& sql) {
     HostStore opened;
-    if (!opened.OpenPath(store)) return "cannot open";
+    if (!opened.OpenPath(store.string())) return "cannot open";
     Statement query(opened.Db(), sql.c_str());
     return query.Next() == Statement::Step::Row ? query.Raw(0) : "no row";
 }
@@ -170,7 +170,7 @@ TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
         RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store.string()});
     ASSERT_EQ(load.status, 0) << load.err;
     HostStore opened;
-    ASSERT_TRUE(opened.OpenPath(store));
+    ASSERT_TRUE(opened.OpenPath(store.string()));
     EXPECT_EQ(opened.TextSetting("exp_sys_link", ""), "3");
 }
 
@@ -184,7 +184,7 @@ TEST(QuorvelHostLoad, TheSampleCompanyIsAConsistentStore) {
     const ToolRun run = RunTool(folder, {"load", fixture.string(), store.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     HostStore opened;
-    ASSERT_TRUE(opened.OpenPath(store));
+    ASSERT_TRUE(opened.OpenPath(store.string()));
     // Posted balance-sheet accounts balance once the year's net income is carried into them,
     // and the posted income and manufacturing accounts add up to the net income account.
     Statement query(opened.Db(), R"sql(
