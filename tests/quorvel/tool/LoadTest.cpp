@@ -12,6 +12,7 @@
 #include "quorvel/engine/store/StoreContract.h"
 #include "tests/quorvel/support/ToolRun.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 
 namespace quorvel {
@@ -154,6 +155,29 @@ TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
             EXPECT_EQ(ReadFileBytes(store), "old contents");
         }
     }
+}
+
+// A path as the tool and the engine take it: UTF-8 on Linux, the Windows path in UTF-8 there.
+std::string NativePath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Names beyond the ANSI code page reach the file calls whole: the tool's words, the fixture it
+// reads, the store it puts in place, and QUORVEL_STORE as the engine opens it.
+TEST(QuorvelHostLoad, FilesNamedInJapanese) {
+    TempFolder folder;
+    const auto fixture = folder.Path() / u8"帳簿.sql";
+    const auto store = folder.Path() / u8"帳簿.db";
+    WriteFileBytes(
+        fixture, std::string(ContractSchemaSql()) + "INSERT INTO host_setting VALUES ('k', 'v');");
+    const ToolRun run = RunTool(folder, {"load", NativePath(fixture), NativePath(store)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ferrolin::test::ScopedEnvironment variable("QUORVEL_STORE", NativePath(store));
+    HostStore opened;
+    std::string error;
+    ASSERT_TRUE(opened.Open(&error)) << error;
+    EXPECT_EQ(opened.TextSetting("k", ""), "v");
 }
 
 TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
