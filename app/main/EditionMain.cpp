@@ -13,7 +13,7 @@
 #include "app/main/MainTexts.h"
 #include "app/main/SystemUsage.h"
 #include "gui/script/ScriptBackend.h"
-#include "platform/hostwindow/SocketWindowTransport.h"
+#include "platform/hostwindow/HostWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/TerminalText.h"
 #include "platform/window/WindowBackend.h"
@@ -93,8 +93,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     }
 
     quorvel::InstallStandInHost();
-    SocketWindowTransport transport;
-    SetWindowTransport(&transport);
+    const std::unique_ptr<IWindowTransport> transport = MakeHostWindowTransport();
+    SetWindowTransport(transport.get());
 
     int status = kResultFailed;
     if (choice.kind == BackendChoice::Script) {
