@@ -1,7 +1,8 @@
 #pragma once
 // The fixed texts of the application shell: the caption of every message box, the target-check
-// messages and the outcome messages. "ES_APRPACKAGENAME" is replaced by the host connection's
-// message display with the target package's name.
+// messages, the outcome messages and the line that names a folder no file can be found in.
+// "ES_APRPACKAGENAME" is replaced by the host connection's message display with the target
+// package's name.
 
 #include "platform/text/FixedText.h"
 
@@ -22,6 +23,11 @@ inline constexpr FixedText kReportWritten{
     "決算書情報の出力が終了しました。\n\nアプリケーションを終了します。"};
 inline constexpr FixedText kReportFailed{
     "XMLファイルの出力に失敗しました。\n\nアプリケーションを終了します。"};
+
+// A terminal line (UTF-8, standard error) before the target check counts the current folder as
+// one where nothing can be found: its name has no code page 932 form that reads back as itself.
+inline constexpr const char* kFolderNotNamable =
+    "%s: フォルダ %s の名前はコードページ 932 で表せないため、その中のファイルを使えません。\n";
 
 // Between the period's start and end date in the conditions dialog.
 inline constexpr FixedText kPeriodSeparator{"～"};

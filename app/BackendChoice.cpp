@@ -10,8 +10,7 @@ bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 }  // namespace
 
-BackendChoice ChooseBackend(const char* ferrolinUi, const char* display,
-                            const char* waylandDisplay) {
+BackendChoice ChooseBackend(const char* ferrolinUi, bool desktopPresent) {
     constexpr std::string_view kScriptPrefix = "script:";
     if (IsSet(ferrolinUi)) {
         const std::string_view ui(ferrolinUi);
@@ -20,7 +19,7 @@ BackendChoice ChooseBackend(const char* ferrolinUi, const char* display,
             return {BackendChoice::Script, std::string(ui.substr(kScriptPrefix.size()))};
         return {BackendChoice::Unknown, {}};
     }
-    if (IsSet(display) || IsSet(waylandDisplay)) return {BackendChoice::Wx, {}};
+    if (desktopPresent) return {BackendChoice::Wx, {}};
     return {BackendChoice::None, {}};
 }
 

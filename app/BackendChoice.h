@@ -1,8 +1,8 @@
 #pragma once
 // Which window back end a program run uses, decided from the environment before any toolkit is
 // started: FERROLIN_UI=script:FILE drives the dialogs from a script, FERROLIN_UI=wx (or no
-// FERROLIN_UI with a display) shows them on the desktop; with neither the run cannot show its
-// dialogs at all.
+// FERROLIN_UI where the system has a desktop) shows them on the desktop; with neither the run
+// cannot show its dialogs at all.
 
 #include <string>
 
@@ -14,8 +14,8 @@ struct BackendChoice {
     std::string scriptPath;  // Script: the script file (Unix path)
 };
 
-// Null pointers stand for unset variables; an empty DISPLAY counts as unset.
-BackendChoice ChooseBackend(const char* ferrolinUi, const char* display,
-                            const char* waylandDisplay);
+// A null or empty ferrolinUi stands for an unset variable. Whether the system has a desktop is
+// its own question (DesktopPresent in app/main/DesktopModule.h).
+BackendChoice ChooseBackend(const char* ferrolinUi, bool desktopPresent);
 
 }  // namespace ferrolin

@@ -15,7 +15,7 @@ namespace ferrolin {
 // The title is the one every message box of the run carries; the framework's own boxes (data
 // exchange) take it from here.
 CLinkApp::CLinkApp(const Edition& edition)
-    : m_programFilePath(GetProgramFilePath()), m_edition(edition) {
+    : m_programNativePath(GetProgramNativePath()), m_edition(edition) {
     AfxSetAppName(app_text::kCaption.Cp932());
 }
 

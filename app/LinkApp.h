@@ -48,9 +48,10 @@ public:
     void SplitNotesText(std::string notesText);
 
     // Framework inputs: the argument text after the program name, verbatim, and the program
-    // file's full Windows-form path (its folder becomes the current directory).
+    // file's full path by its native name (ProgramFolder.h; its folder becomes the current
+    // directory).
     std::string m_lpCmdLine;
-    std::string m_programFilePath;
+    std::string m_programNativePath;
 
     std::int32_t m_launchedByHost = 0;
     HWND m_hHostWnd = 0;

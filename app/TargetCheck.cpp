@@ -1,6 +1,7 @@
 // The program's folder as the current directory, and the check that a target program of the
 // accepted program level is installed there.
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/io/ProfileReader.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Decimal.h"
+#include "platform/text/TerminalText.h"
 #include "platform/window/WindowTypes.h"
 
 namespace ferrolin {
@@ -24,26 +26,32 @@ constexpr UINT kTargetMessageType = MB_OK | MB_ICONEXCLAMATION;
 
 }  // namespace
 
-void CLinkApp::EnterProgramFolder() {
-    const std::size_t lastSeparator = FindLastChar(m_programFilePath, '\\');
-    if (lastSeparator == std::string::npos) return;
-    SetCurrentFolder(m_programFilePath.substr(0, lastSeparator + 1));
-}
+// By the folder's native name: entering it never depends on a code page 932 form of the name.
+void CLinkApp::EnterProgramFolder() { EnterFolderOf(m_programNativePath); }
 
 BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
-    // A trailing 0x5C that is the second byte of a double-byte character is not a separator.
-    std::string path = GetCurrentFolder();
-    if (!path.empty() && !EndsWithChar(path, '\\')) path += '\\';
-    path += kDefinitionFile;
-
     int code = -1;
-    // A file that cannot be read whole (missing, a folder, a pipe, too large) counts as missing.
-    const std::optional<std::string> level =
-        ReadProfileString("ProgramLevel", "MZ31", "1", kLevelBufferSize, path);
-    if (level && !level->empty()) {
-        // Compared exactly: a level written past 32 bits never wraps round to the accepted one.
-        const int order = ExactDecimal::Parse(*level).CompareWith(kAcceptedLevel);
-        code = order == 0 ? 0 : (order < 0 ? 1 : 2);
+    const CurrentFolder folder = GetCurrentFolder();
+    if (folder.unnamable) {
+        // Any code page 932 name for this folder would be another folder's, so nothing is looked
+        // up under one: the folder holds nothing the check can find, and the user learns why.
+        std::fprintf(stderr, app_text::kFolderNotNamable, m_edition.programName,
+                     TerminalText(folder.nativeName).c_str());
+    } else {
+        // A trailing 0x5C that is the second byte of a double-byte character is not a separator.
+        std::string path = folder.windowsForm;
+        if (!path.empty() && !EndsWithChar(path, '\\')) path += '\\';
+        path += kDefinitionFile;
+
+        // A file that cannot be read whole (missing, a folder, a pipe, too large) counts as
+        // missing.
+        const std::optional<std::string> level =
+            ReadProfileString("ProgramLevel", "MZ31", "1", kLevelBufferSize, path);
+        if (level && !level->empty()) {
+            // Compared exactly: a level written past 32 bits never wraps round to the accepted one.
+            const int order = ExactDecimal::Parse(*level).CompareWith(kAcceptedLevel);
+            code = order == 0 ? 0 : (order < 0 ? 1 : 2);
+        }
     }
     if (code == 0) return 1;
 

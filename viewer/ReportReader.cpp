@@ -1,14 +1,18 @@
 #include "viewer/ReportReader.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "platform/io/ReadableFile.h"
+#include "platform/paths/Existence.h"
 #include "platform/text/Cp932.h"
+#include "viewer/NativePath.h"
 #include "viewer/ViewTexts.h"
 #include "viewer/XmlDom.h"
 #include "viewer/YenText.h"
@@ -17,7 +21,7 @@ namespace ferrolin::view {
 namespace {
 
 // A report of a million accounts is some 60 MiB; this only keeps a wrong file from filling memory.
-constexpr off_t kMaxReportBytes = off_t{1} << 30;
+constexpr std::uint64_t kMaxReportBytes = std::uint64_t{1} << 30;
 
 // Thrown inside the walk by anything that makes the document not a report.
 struct NotAReport {
@@ -187,23 +191,26 @@ ReadOutcome ReadReport(std::string_view cp932) {
 }
 
 ReadOutcome ReadReportFile(const std::filesystem::path& path) {
-    // Non-blocking, so that a FIFO at the path is refused rather than waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Refused(std::string("cannot be opened: ") + std::strerror(errno));
-    struct stat status {};
+    const std::string native = Utf8FromPath(path);
+    // What is there is examined before anything is opened: a folder (or a FIFO) is no report,
+    // and opening one would say something else on each system, or wait for a writer.
+    const EntryStatus entry = ExamineUnixPath(native, LastLink::Follow);
+    if (entry.IsPresent() && !S_ISREG(entry.info.st_mode)) return Refused("not a file");
+    const ReadableFile file = OpenReadableFile(native);
+    if (file.notAFile) return Refused("not a file");
+    if (file.fd < 0) return Refused(std::string("cannot be opened: ") + std::strerror(file.error));
     std::string bytes;
     std::string failure;
-    if (::fstat(fd, &status) != 0) {
-        failure = std::string("cannot be read: ") + std::strerror(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        failure = "not a file";
-    } else if (status.st_size > kMaxReportBytes) {
+    if (file.size > kMaxReportBytes) {
         failure = "larger than 1 GiB, not a report";
     } else {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
+        bytes.resize(static_cast<std::size_t>(file.size));
         std::size_t done = 0;
         while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            // At most 1 MiB a call: Windows' C runtime counts in unsigned int.
+            const auto chunk =
+                static_cast<unsigned>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+            const auto got = ::read(file.fd, bytes.data() + done, chunk);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 failure = got < 0 ? std::string("cannot be read: ") + std::strerror(errno)
@@ -213,7 +220,7 @@ ReadOutcome ReadReportFile(const std::filesystem::path& path) {
             done += static_cast<std::size_t>(got);
         }
     }
-    ::close(fd);
+    ::close(file.fd);
     if (!failure.empty()) return Refused(std::move(failure));
     return ReadReport(bytes);
 }

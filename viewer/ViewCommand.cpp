@@ -7,6 +7,7 @@
 #include "platform/paths/Existence.h"
 #include "viewer/Checks.h"
 #include "viewer/HtmlPage.h"
+#include "viewer/NativePath.h"
 #include "viewer/PageFile.h"
 #include "viewer/ReportReader.h"
 
@@ -28,17 +29,17 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     bool havePage = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && !havePage && i + 1 < args.size() && !args[i + 1].empty()) {
-            parsed.page = args[++i];
+            parsed.page = PathFromUtf8(args[++i]);
             havePage = true;
         } else if (!haveReport && !args[i].empty() && args[i] != "-o") {
-            parsed.report = args[i];
+            parsed.report = PathFromUtf8(args[i]);
             haveReport = true;
         } else {
             return std::nullopt;
         }
     }
     if (!haveReport) return std::nullopt;
-    if (!havePage) parsed.page = fs::path(parsed.report).replace_extension(".html");
+    if (!havePage) parsed.page = fs::path(parsed.report).replace_extension(u8".html");
     return parsed;
 }
 
@@ -46,9 +47,9 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
 // through a link, or the system cannot say whether it is (then the page could replace the report,
 // so the guard refuses). Empty when the page is another file.
 std::string PageOverReport(const fs::path& report, const fs::path& page) {
-    const EntryStatus pageEntry = ExamineUnixPath(page.string(), LastLink::Follow);
+    const EntryStatus pageEntry = ExamineUnixPath(Utf8FromPath(page), LastLink::Follow);
     if (pageEntry.existence == Existence::Absent) return {};
-    const EntryStatus reportEntry = ExamineUnixPath(report.string(), LastLink::Follow);
+    const EntryStatus reportEntry = ExamineUnixPath(Utf8FromPath(report), LastLink::Follow);
     for (const EntryStatus* entry : {&pageEntry, &reportEntry}) {
         if (!entry->IsPresent()) {
             return std::string("cannot tell whether it is the report itself (") +
@@ -74,7 +75,8 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << kUsage << "\n";
         return kNotViewed;
     }
-    const std::string reportName = arguments->report.string();
+    const std::string reportName = Utf8FromPath(arguments->report);
+    const std::string pageName = Utf8FromPath(arguments->page);
     const ReadOutcome outcome = ReadReportFile(arguments->report);
     if (!outcome.report) {
         err << "ferrolin-view: " << reportName << ": " << outcome.failure << "\n";
@@ -82,21 +84,20 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (const std::string refusal = PageOverReport(arguments->report, arguments->page);
         !refusal.empty()) {
-        err << "ferrolin-view: " << arguments->page.string() << ": " << refusal
-            << "; name another page with -o\n";
+        err << "ferrolin-view: " << pageName << ": " << refusal << "; name another page with -o\n";
         return kNotViewed;
     }
     const std::vector<CheckResult> checks = RunChecks(*outcome.report);
     const std::string html =
-        BuildPage(*outcome.report, checks, arguments->report.filename().string());
+        BuildPage(*outcome.report, checks, Utf8FromPath(arguments->report.filename()));
     const std::string failure = WritePageFile(arguments->page, html);
     if (!failure.empty()) {
-        err << "ferrolin-view: " << arguments->page.string() << ": " << failure << "\n";
+        err << "ferrolin-view: " << pageName << ": " << failure << "\n";
         return kNotViewed;
     }
     for (const CheckResult& check : checks)
         err << "ferrolin-view: check " << DescribeCheck(check) << "\n";
-    err << "ferrolin-view: page written: " << arguments->page.string() << "\n";
+    err << "ferrolin-view: page written: " << pageName << "\n";
     return AllHold(checks) ? kChecksHold : kCheckFailed;
 }
 

@@ -1,46 +1,11 @@
-// ferrolin-view REPORT.xml [-o PAGE.html]: see ViewCommand.h.
+// ferrolin-view REPORT.xml [-o PAGE.html]: see ViewCommand.h. The arguments as Linux gives them,
+// which the viewer takes as UTF-8.
 
-#include <iostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
-#include "platform/text/TerminalText.h"
-#include "viewer/ViewCommand.h"
-
-namespace {
-
-// The lines name paths and quote the report's text: each goes to the terminal as it is said, but
-// shown, without letting a control byte of theirs act on it.
-class TerminalLines : public std::streambuf {
-public:
-    explicit TerminalLines(std::ostream& out) : m_out(out) {}
-    ~TerminalLines() override {
-        if (!m_line.empty()) m_out << ferrolin::TerminalText(m_line) << std::flush;
-    }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        if (traits_type::to_char_type(c) == '\n') {
-            m_out << ferrolin::TerminalText(m_line) << '\n' << std::flush;
-            m_line.clear();
-        } else {
-            m_line += traits_type::to_char_type(c);
-        }
-        return c;
-    }
-
-private:
-    std::ostream& m_out;
-    std::string m_line;
-};
-
-}  // namespace
+#include "viewer/ViewProgram.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    TerminalLines lines(std::cerr);
-    std::ostream said(&lines);
-    return ferrolin::view::RunView(args, std::cout, said);
+    return ferrolin::view::RunViewProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

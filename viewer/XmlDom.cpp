@@ -37,8 +37,8 @@ XmlParse ParseUtf8Xml(std::string_view utf8) {
     }
     parse.document.reset(xmlCtxtReadMemory(
         context.get(), utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT |
-            XML_PARSE_BIG_LINES));
+        XML_PARSE_IGNORE_ENC | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+            XML_PARSE_COMPACT | XML_PARSE_BIG_LINES));
     const xmlError* error = xmlCtxtGetLastError(context.get());
     if (parse.document && (error == nullptr || error->level < XML_ERR_ERROR)) return parse;
     parse.document.reset();

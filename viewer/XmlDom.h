@@ -22,8 +22,10 @@ struct XmlParse {
     std::string error;     // then: "line N: what the parser found"
 };
 
-// The report's declaration says Shift_JIS; the text handed in is already UTF-8, so the parser is
-// told so and the declaration is not followed. Nothing is fetched from the network.
+// The report's declaration says Shift_JIS; the text handed in is already UTF-8 (the project's own
+// code page 932 table made it), so the parser is told so and the declaration is ignored, on every
+// system alike: the parser's own conversions differ by how it was built. Nothing is fetched from
+// the network.
 XmlParse ParseUtf8Xml(std::string_view utf8);
 
 std::string_view ElementName(const xmlNode* element);

@@ -1,7 +1,6 @@
 #include "app/main/EditionMain.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +9,11 @@
 #include "app/CommandLineText.h"
 #include "app/LinkApp.h"
 #include "app/main/DesktopModule.h"
+#include "app/main/EnvironmentText.h"
 #include "app/main/MainTexts.h"
+#include "app/main/SystemUsage.h"
 #include "gui/script/ScriptBackend.h"
-#include "platform/hostwindow/SocketWindowTransport.h"
+#include "platform/hostwindow/HostWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/TerminalText.h"
 #include "platform/window/WindowBackend.h"
@@ -22,16 +23,6 @@
 namespace ferrolin {
 
 namespace {
-
-// The display the desktop was to start on, for the line that says it could not; empty when none
-// is configured (FERROLIN_UI=wx alone).
-std::string ConfiguredDisplay() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
-    }
-    return {};
-}
 
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
@@ -44,10 +35,12 @@ int RunLinkApp(const Edition& edition, const std::string& commandLine) {
 }  // namespace
 
 int EditionMain(const Edition& edition, int argc, char** argv) {
-    const std::string commandLine = CommandLineFromArguments(argc, argv);
+    const std::string commandLine = ProcessCommandLine(argc, argv);
     // Answered without touching the host or any toolkit.
     if (commandLine == "--help") {
-        std::printf(main_text::kUsage, edition.programName);
+        std::printf(main_text::kUsageHead, edition.programName);
+        std::fputs(SystemUsageLines(), stdout);
+        std::fputs(main_text::kUsageTail, stdout);
         return 0;
     }
     if (commandLine == "--version") {
@@ -68,8 +61,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         return kResultFailed;
     }
 
-    const BackendChoice choice = ChooseBackend(std::getenv("FERROLIN_UI"), std::getenv("DISPLAY"),
-                                               std::getenv("WAYLAND_DISPLAY"));
+    const std::string ui = EnvironmentText("FERROLIN_UI");
+    const BackendChoice choice = ChooseBackend(ui.c_str(), DesktopPresent());
     switch (choice.kind) {
         case BackendChoice::None:
             std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
@@ -100,8 +93,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     }
 
     quorvel::InstallStandInHost();
-    SocketWindowTransport transport;
-    SetWindowTransport(&transport);
+    const std::unique_ptr<IWindowTransport> transport = MakeHostWindowTransport();
+    SetWindowTransport(transport.get());
 
     int status = kResultFailed;
     if (choice.kind == BackendChoice::Script) {
@@ -118,7 +111,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     } else {
         const std::function<int()> run = [&] { return RunLinkApp(edition, commandLine); };
         if (!desktop.run(argc, argv, run, &status)) {
-            if (const std::string display = ConfiguredDisplay(); !display.empty()) {
+            if (const std::string display = DesktopDisplay(); !display.empty()) {
                 std::fprintf(stderr, main_text::kDesktopFailed, edition.programName,
                              TerminalText(display).c_str());
             } else {

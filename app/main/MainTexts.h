@@ -4,14 +4,19 @@
 
 namespace ferrolin::main_text {
 
-inline constexpr const char* kUsage =
+// The usage: the head, the lines of what the system offers (SystemUsage.h), the tail.
+inline constexpr const char* kUsageHead =
     "使い方: %s [ウィンドウ,メッセージ,機能ID[,出力パス]]\n"
     "Quorvel で選択中のデータから決算書 XML ファイルを作成します。\n"
-    "  FERROLIN_UI=script:FILE  ダイアログを FILE の操作スクリプトで進めます\n"
+    "  FERROLIN_UI=script:FILE  ダイアログを FILE の操作スクリプトで進めます\n";
+inline constexpr const char* kUsageLinux =
     "  FERROLIN_UI=wx           デスクトップにダイアログを表示します (DISPLAY があるときの既定)\n"
     "  QUORVEL_STORE=FILE       Quorvel のデータファイル\n"
-    "  FERROLIN_DRIVES=FILE     ドライブ対応表 (INI)\n"
-    "終了状態: 0 出力済み, 1 中止, 2 失敗\n";
+    "  FERROLIN_DRIVES=FILE     ドライブ対応表 (INI)\n";
+inline constexpr const char* kUsageWindows =
+    "  QUORVEL_STORE=FILE       Quorvel のデータファイル\n"
+    "  (この版ではデスクトップ表示を使えません: FERROLIN_UI=script:FILE が必要です)\n";
+inline constexpr const char* kUsageTail = "終了状態: 0 出力済み, 1 中止, 2 失敗\n";
 inline constexpr const char* kVersion = "%s 20.00.00\n";
 inline constexpr const char* kNoDisplay =
     "%s: 表示先がありません。FERROLIN_UI=script:FILE で操作スクリプトを指定してください。\n";
@@ -27,8 +32,11 @@ inline constexpr const char* kDesktopModuleFailed =
     "で操作スクリプトを指定することもできます。\n";
 inline constexpr const char* kUnknownBackend =
     "%s: FERROLIN_UI の値が不正です (wx または script:FILE)。\n";
+// The desktop was chosen (by FERROLIN_UI=wx, or by default where the system has one), but this
+// build has no back end for it.
 inline constexpr const char* kNoWx =
-    "%s: この版にはデスクトップ表示がありません。FERROLIN_UI=script:FILE を使ってください。\n";
+    "%s: この版ではデスクトップ表示を使えません。FERROLIN_UI=script:FILE "
+    "で操作スクリプトを指定すると実行できます。\n";
 inline constexpr const char* kScriptUnreadable = "%s: 操作スクリプトを読めません: %s\n";
 // The drive map named by FERROLIN_DRIVES: not a readable file, or an entry that is wrong.
 inline constexpr const char* kDriveMapUnreadable =

@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace ferrolin {
 
@@ -60,11 +58,6 @@ std::optional<std::string> HostWindowSocketPath(HWND window) {
     std::string path = HostWindowFolderPath() + "/" + std::to_string(window);
     if (path.size() >= sizeof(sockaddr_un::sun_path)) return std::nullopt;
     return path;
-}
-
-bool IsHostWindowHandle(HWND window) {
-    return window != 0 && window >= std::numeric_limits<std::int32_t>::min() &&
-           window <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace ferrolin

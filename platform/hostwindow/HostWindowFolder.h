@@ -24,8 +24,4 @@ HostWindowFolderState CheckHostWindowFolder(bool create, std::string* problem);
 // The socket path for a window handle; nullopt when it would not fit a Unix socket address.
 std::optional<std::string> HostWindowSocketPath(HWND window);
 
-// Whether a handle can name a host window: non-zero and within the signed 32-bit range in which
-// host windows are numbered (windows this process makes lie above it).
-bool IsHostWindowHandle(HWND window);
-
 }  // namespace ferrolin

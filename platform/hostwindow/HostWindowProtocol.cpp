@@ -1,6 +1,8 @@
 #include "platform/hostwindow/HostWindowProtocol.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace ferrolin {
@@ -25,6 +27,11 @@ bool ParseNumber(std::string_view word, T* value) {
 }
 
 }  // namespace
+
+bool IsHostWindowHandle(HWND window) {
+    return window != 0 && window >= std::numeric_limits<std::int32_t>::min() &&
+           window <= std::numeric_limits<std::int32_t>::max();
+}
 
 std::string FormatHostWindowDatagram(const HostWindowEvent& event) {
     switch (event.kind) {

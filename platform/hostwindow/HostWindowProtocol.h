@@ -31,6 +31,11 @@ struct HostWindowEvent {
     bool operator==(const HostWindowEvent&) const = default;
 };
 
+// Whether a handle can name a host window: non-zero and within the signed 32-bit range in which
+// the host's windows are numbered (on Windows, every real window's handle; the window model's own
+// windows lie above it).
+bool IsHostWindowHandle(HWND window);
+
 // The longest datagram the protocol makes; a receiver reads at most this many bytes plus one.
 constexpr std::size_t kHostWindowDatagramMax = 96;
 

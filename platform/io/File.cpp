@@ -1,16 +1,24 @@
 #include "platform/io/File.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/io/PlacedFile.h"
+#include "platform/io/ReadableFile.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {
+namespace {
+
+// One call's share of a larger read or write: Windows' C runtime counts in unsigned int.
+unsigned Chunk(std::size_t size) {
+    return static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+}
+
+}  // namespace
 
 CFile::CFile() = default;
 CFile::~CFile() { Close(); }
@@ -20,18 +28,9 @@ bool CFile::Open(const std::string& windowsPath, unsigned /*flags*/) {
     Close();
     const auto unixPath = ToUnixPath(windowsPath);
     if (!unixPath) return false;
-    // Non-blocking, so that a FIFO at the path cannot hang the run.
-    const int fd = ::open(unixPath->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    // Only a regular file is read here: a device or a FIFO is no file of the system's.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    // Back to blocking reads; the flag was only for the open.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_fd = fd;
+    const ReadableFile file = OpenReadableFile(*unixPath);
+    if (file.fd < 0) return false;
+    m_fd = file.fd;
     return true;
 }
 
@@ -59,7 +58,7 @@ void CFile::Write(const void* data, std::size_t size) {
     if (m_fd < 0) throw CFileException("file not open");
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t written = ::write(m_fd, bytes, size);
+        const auto written = ::write(m_fd, bytes, Chunk(size));
         if (written < 0) {
             if (errno == EINTR) continue;
             throw CFileException(std::strerror(errno));
@@ -72,7 +71,7 @@ void CFile::Write(const void* data, std::size_t size) {
 std::size_t CFile::Read(void* data, std::size_t size) {
     if (m_fd < 0) throw CFileException("file not open");
     for (;;) {
-        const ssize_t got = ::read(m_fd, data, size);
+        const auto got = ::read(m_fd, data, Chunk(size));
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw CFileException(std::strerror(errno));
     }

@@ -4,6 +4,7 @@
 // between Execute's checks and the write (a folder swapped for a link, say) can lead the report
 // outside the drive. A link on the way is followed only when its target stays inside the mapped
 // folder, as the user would reach it there; one that leads out, or loops, fails the open.
+// (Linux; on Windows, where each drive is itself, the folder is walked by win32/HeldFolders.h.)
 
 #include <optional>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include "platform/io/FolderBeneath.h"
 #include "platform/io/PlacementSeam.h"
+#include "platform/io/UniqueFd.h"
 #include "platform/paths/ReplacementAttributes.h"
 
 namespace ferrolin {
@@ -54,7 +55,34 @@ void FlushFolder(int folder) {
 
 }  // namespace
 
+struct CPlacedFile::State {
+    bool Open(const std::string& windowsPath, Placement placement);
+    bool MakeNewFile();
+    bool OpenExisting();
+    bool WriteInPlace();
+    bool PutInPlace();
+    bool Commit();
+    void Abandon();
+
+    Placement m_placement = Placement::NewOnly;
+    UniqueFd m_folder;
+    UniqueFd m_file;      // the new file, or the existing one when written in place
+    UniqueFd m_existing;  // Replace: the file at the path, open for writing
+    std::string m_name;   // the report's name in the folder
+    std::string m_temp;   // the new file's own name; empty when writing in place or none made
+    bool m_inPlace = false;
+};
+
+CPlacedFile::CPlacedFile() : m_state(std::make_unique<State>()) {}
+CPlacedFile::~CPlacedFile() { m_state->Abandon(); }
 bool CPlacedFile::Open(const std::string& windowsPath, Placement placement) {
+    return m_state->Open(windowsPath, placement);
+}
+int CPlacedFile::Fd() const { return m_state->m_file.Get(); }
+bool CPlacedFile::Commit() { return m_state->Commit(); }
+void CPlacedFile::Abandon() { m_state->Abandon(); }
+
+bool CPlacedFile::State::Open(const std::string& windowsPath, Placement placement) {
     Abandon();
     AtPlacementStage(PlacementStage::BeforeOpen);
     auto folder = OpenReportFolder(windowsPath);
@@ -77,7 +105,7 @@ bool CPlacedFile::Open(const std::string& windowsPath, Placement placement) {
 
 // The file the user agreed to replace: a regular file with one link, never reached through a
 // link, that the user may write. None there: the report goes in as a new file.
-bool CPlacedFile::OpenExisting() {
+bool CPlacedFile::State::OpenExisting() {
     UniqueFd existing(
         ::openat(m_folder.Get(), m_name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!existing.IsOpen()) {
@@ -97,7 +125,7 @@ bool CPlacedFile::OpenExisting() {
     return true;
 }
 
-bool CPlacedFile::MakeNewFile() {
+bool CPlacedFile::State::MakeNewFile() {
     struct stat folderInfo {};
     struct stat existingInfo {};
     if (m_existing.IsOpen()) {
@@ -135,14 +163,14 @@ bool CPlacedFile::MakeNewFile() {
 }
 
 // The report's older way, the file itself emptied and written: only where no new file can be made.
-bool CPlacedFile::WriteInPlace() {
+bool CPlacedFile::State::WriteInPlace() {
     if (::ftruncate(m_existing.Get(), 0) != 0) return false;
     m_file = std::move(m_existing);
     m_inPlace = true;
     return true;
 }
 
-bool CPlacedFile::PutInPlace() {
+bool CPlacedFile::State::PutInPlace() {
     const bool placed =
         m_placement == Placement::NewOnly
             ? PlaceWithoutReplacing(m_folder.Get(), m_temp, m_name)
@@ -153,7 +181,7 @@ bool CPlacedFile::PutInPlace() {
     return true;
 }
 
-bool CPlacedFile::Commit() {
+bool CPlacedFile::State::Commit() {
     if (!m_file.IsOpen()) {
         errno = EBADF;
         return false;
@@ -171,7 +199,7 @@ bool CPlacedFile::Commit() {
     return whole;
 }
 
-void CPlacedFile::Abandon() {
+void CPlacedFile::State::Abandon() {
     m_file.Reset();
     if (!m_temp.empty() && m_folder.IsOpen()) ::unlinkat(m_folder.Get(), m_temp.c_str(), 0);
     m_temp.clear();

@@ -13,26 +13,32 @@
 // permission (a folder the user may not add to, a sticky folder whose file is another user's) but
 // the file there may be written, the report is written into that file. A kill leaves at most the
 // new file under its own name.
+//
+// On Windows (win32/PlacedFile.cpp) the folder is held open from the drive's root down with no
+// symbolic link, junction or mount point on the way (win32/HeldFolders.h); the new file is made
+// with CREATE_NEW and shared with no one, flushed and put in place by MoveFileExW with
+// write-through, replacing only for Placement::Replace and only a regular file with one name that
+// is not read-only and that the user may open for writing. Its permissions are the folder's.
 
+#include <memory>
 #include <string>
 
 #include "platform/io/Placement.h"
-#include "platform/io/UniqueFd.h"
 
 namespace ferrolin {
 
 class CPlacedFile {
 public:
-    CPlacedFile() = default;
+    CPlacedFile();
     CPlacedFile(const CPlacedFile&) = delete;
     CPlacedFile& operator=(const CPlacedFile&) = delete;
-    ~CPlacedFile() { Abandon(); }
+    ~CPlacedFile();
 
     // Opens the folder and makes the new file (or opens the file to write in place). False, with
     // errno set, when the report cannot be written there; nothing is left behind then.
     bool Open(const std::string& windowsPath, Placement placement);
     // The descriptor the report's lines are written to; -1 when not open.
-    int Fd() const { return m_file.Get(); }
+    int Fd() const;
     // Flushes the file to disk, closes it and checks the close, then puts it in place. False when
     // any step fails: the new file is removed and the path is as it was.
     bool Commit();
@@ -40,18 +46,10 @@ public:
     void Abandon();
 
 private:
-    bool MakeNewFile();
-    bool OpenExisting();
-    bool WriteInPlace();
-    bool PutInPlace();
-
-    Placement m_placement = Placement::NewOnly;
-    UniqueFd m_folder;
-    UniqueFd m_file;      // the new file, or the existing one when written in place
-    UniqueFd m_existing;  // Replace: the file at the path, open for writing
-    std::string m_name;   // the report's name in the folder
-    std::string m_temp;   // the new file's own name; empty when writing in place or none made
-    bool m_inPlace = false;
+    // The system's own handles and names of the folder, the new file and the file it replaces
+    // (PlacedFile.cpp, win32/PlacedFile.cpp).
+    struct State;
+    std::unique_ptr<State> m_state;
 };
 
 }  // namespace ferrolin

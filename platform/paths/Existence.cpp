@@ -1,11 +1,9 @@
 #include "platform/paths/Existence.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 
+#include "platform/paths/SystemAnswerSeam.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {
@@ -13,34 +11,15 @@ namespace {
 
 std::atomic<SystemAnswerFault> g_fault{nullptr};
 
-int InjectedError(const std::string& unixPath) {
-    const SystemAnswerFault fault = g_fault.load();
-    return fault ? fault(unixPath) : 0;
-}
-
 }  // namespace
+
+int InjectedSystemError(const std::string& nativePath) {
+    const SystemAnswerFault fault = g_fault.load();
+    return fault ? fault(nativePath) : 0;
+}
 
 Existence ExistenceAfterError(int error) {
     return error == ENOENT || error == ENOTDIR ? Existence::Absent : Existence::Unknown;
-}
-
-FileIdentity IdentityOf(const struct stat& info) { return {info.st_dev, info.st_ino}; }
-
-EntryStatus ExamineUnixPath(const std::string& unixPath, LastLink link) {
-    EntryStatus status;
-    if (const int injected = InjectedError(unixPath)) {
-        status.error = injected;
-    } else if ((link == LastLink::Follow ? ::stat(unixPath.c_str(), &status.info)
-                                         : ::lstat(unixPath.c_str(), &status.info)) == 0) {
-        status.existence = Existence::Present;
-        status.identity = IdentityOf(status.info);
-        status.link = S_ISLNK(status.info.st_mode);
-        return status;
-    } else {
-        status.error = errno;
-    }
-    status.existence = ExistenceAfterError(status.error);
-    return status;
 }
 
 EntryStatus ExaminePath(const std::string& windowsPath, LastLink link) {
@@ -52,26 +31,6 @@ EntryStatus ExaminePath(const std::string& windowsPath, LastLink link) {
         return absent;
     }
     return ExamineUnixPath(*unixPath, link);
-}
-
-OpenedEntry OpenUnixPath(const std::string& unixPath, int flags, mode_t mode) {
-    OpenedEntry opened;
-    if (const int injected = InjectedError(unixPath)) {
-        opened.error = injected;
-    } else {
-        int fd;
-        do {
-            fd = ::open(unixPath.c_str(), flags | O_CLOEXEC, mode);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            opened.existence = Existence::Present;
-            opened.fd = fd;
-            return opened;
-        }
-        opened.error = errno;
-    }
-    opened.existence = ExistenceAfterError(opened.error);
-    return opened;
 }
 
 void SetSystemAnswerFault(SystemAnswerFault fault) { g_fault.store(fault); }

@@ -62,7 +62,9 @@ struct OpenedEntry {
     int error = 0;  // the system's error when not Present
 };
 // open(2) of a Unix path, its failure read by the same rule: ENOENT and ENOTDIR are Absent, any
-// other error (ELOOP for a link met with O_NOFOLLOW, EEXIST for O_EXCL) Unknown.
+// other error (ELOOP for a link met with O_NOFOLLOW, EEXIST for O_EXCL) Unknown. On Windows the
+// flags O_RDONLY, O_WRONLY, O_RDWR, O_CREAT, O_EXCL and O_TRUNC are taken into CreateFileW, disk
+// files only, and a reparse point at the path is always refused (ELOOP), as O_NOFOLLOW would.
 OpenedEntry OpenUnixPath(const std::string& unixPath, int flags, mode_t mode = 0);
 
 // For tests only: when set, asked before every examination and opening above with the Unix path;

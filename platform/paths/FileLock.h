@@ -4,7 +4,9 @@
 // loses the record that another has just written. The runs may be different users' sharing the
 // folder: the lock file is made exclusively with mode 0666 whatever the umask, so that each of
 // them can open it. It is made when missing and never removed: removing it would let a waiting
-// run lock a file that is no longer the one in the folder.
+// run lock a file that is no longer the one in the folder. On Windows the lock file is opened
+// shared for reading and writing and locked with LockFileEx; who may open it is what the folder's
+// inheritance gives.
 
 #include <sys/stat.h>
 

@@ -1,33 +1,11 @@
 #include "platform/paths/PathServices.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include "platform/paths/Existence.h"
 #include "platform/paths/PathRoot.h"
-#include "platform/paths/WindowsPath.h"
 #include "platform/text/Cp932.h"
 
 namespace ferrolin {
 namespace {
-
-UINT TypeOf(DriveKind kind) {
-    switch (kind) {
-        case DriveKind::Removable:
-            return DRIVE_REMOVABLE;
-        case DriveKind::Remote:
-            return DRIVE_REMOTE;
-        case DriveKind::Cdrom:
-            return DRIVE_CDROM;
-        case DriveKind::Ramdisk:
-            return DRIVE_RAMDISK;
-        case DriveKind::Fixed:
-            break;
-    }
-    return DRIVE_FIXED;
-}
 
 // Whether the path is a root as the shell sees it: "\", "X:\", or a network path with no
 // backslash after its share name ("\\server", "\\server\share", "\\server\").
@@ -69,39 +47,6 @@ bool RemoveFileSpec(std::string* path) {
 }
 
 }  // namespace
-
-int _access(const std::string& path, int mode) {
-    const auto unixPath = ToUnixPath(path);
-    if (!unixPath) return -1;
-    int how = F_OK;
-    if (mode & kAccessWrite) how |= W_OK;
-    if (mode & kAccessRead) how |= R_OK;
-    return ::access(unixPath->c_str(), how) == 0 ? 0 : -1;
-}
-
-UINT GetDriveTypeA(const std::string& root) {
-    const DriveMap& map = DriveMap::Current();
-    const PathRoot parsed = ParsePathRoot(root);
-    // Only a root itself has a type: "C:", "C:\", "\\server\share" or "\\server\share\".
-    if (parsed.end != root.size()) return DRIVE_NO_ROOT_DIR;
-    const std::string* unixFolder = nullptr;
-    UINT type = DRIVE_NO_ROOT_DIR;
-    if (parsed.kind == PathRootKind::Share && !parsed.isDevice) {
-        unixFolder = map.FindShare(parsed.server, parsed.share);
-        type = DRIVE_REMOTE;
-    } else if (parsed.kind == PathRootKind::DriveAbsolute ||
-               parsed.kind == PathRootKind::DriveRelative) {
-        if (const DriveEntry* drive = map.FindDrive(parsed.drive)) {
-            unixFolder = &drive->unixFolder;
-            type = TypeOf(drive->kind);
-        }
-    }
-    if (!unixFolder) return DRIVE_NO_ROOT_DIR;
-    const EntryStatus folder = ExamineUnixPath(*unixFolder, LastLink::Follow);
-    // A mapped folder the system cannot answer for is not a drive that is missing.
-    if (folder.existence == Existence::Unknown) return DRIVE_UNKNOWN;
-    return folder.IsFolder() ? type : DRIVE_NO_ROOT_DIR;
-}
 
 void _splitpath(const std::string& path, std::string* drive, std::string* dir, std::string* fname,
                 std::string* ext) {
@@ -157,16 +102,6 @@ BOOL PathFileExistsA(const std::string& path) {
     return ExaminePath(path, LastLink::Follow).IsPresent() ? 1 : 0;
 }
 
-BOOL CreateDirectoryA(const std::string& path) {
-    const auto unixPath = ToUnixPath(path);
-    return unixPath && ::mkdir(unixPath->c_str(), 0777) == 0 ? 1 : 0;
-}
-
-BOOL RemoveDirectoryA(const std::string& path) {
-    const auto unixPath = ToUnixPath(path);
-    return unixPath && ::rmdir(unixPath->c_str()) == 0 ? 1 : 0;
-}
-
 BOOL GetFileStatus(const std::string& path, CFileStatus* status) {
     EntryStatus entry = ExaminePath(path, LastLink::Examine);
     if (!entry.IsPresent()) return 0;
@@ -185,15 +120,6 @@ BOOL GetFileStatus(const std::string& path, CFileStatus* status) {
         status->m_attribute = entry.IsFolder() ? kFileAttributeDirectory : 0;
     }
     return 1;
-}
-
-std::string GetTempPathA() {
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string unixFolder = tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-    auto windowsPath = ToWindowsPath(unixFolder);
-    if (!windowsPath) return {};
-    if (!EndsWithChar(*windowsPath, '\\')) *windowsPath += '\\';
-    return *windowsPath;
 }
 
 }  // namespace ferrolin

@@ -3,7 +3,8 @@
 // drive map: every path is a Windows-form path in code page 932, split by character so that a
 // trail byte 0x5C is never taken for a backslash. Paths that do not map onto the Unix file system
 // (an unmapped drive or share, text that does not convert) behave as paths with nothing behind
-// them.
+// them. On Windows the same rules hold over Windows' own drives and shares, whose services are
+// called in their W forms.
 
 #include <cstdint>
 #include <optional>
@@ -34,7 +35,7 @@ constexpr UINT DRIVE_RAMDISK = 6;
 // The type of the drive or share whose root is `root` ("C:\", "C:", "\\server\share\"). A letter
 // or share with no entry in the drive map, a mapped folder that is not a directory, and any text
 // that is more than a root have no root directory; a mapped folder that the system cannot answer
-// for is DRIVE_UNKNOWN.
+// for is DRIVE_UNKNOWN. On Windows the same texts are roots, and GetDriveTypeW gives their type.
 UINT GetDriveTypeA(const std::string& root);
 
 // Splits a path into drive ("C:"), folder (up to and including the last "\" or "/"), file name
@@ -71,7 +72,8 @@ struct CFileStatus {
 BOOL GetFileStatus(const std::string& path, CFileStatus* status);
 
 // The Windows form of $TMPDIR (or /tmp when it is unset or empty), ending in a backslash; empty
-// when no mapped folder holds it.
+// when no mapped folder holds it. On Windows GetTempPathW's folder, empty when its name does not
+// convert back from code page 932.
 std::string GetTempPathA();
 
 }  // namespace ferrolin

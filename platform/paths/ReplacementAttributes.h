@@ -11,6 +11,8 @@
 //     group            its own when the user belongs to that group (primary or supplementary, or
 //                      the superuser); otherwise the group the folder gives a new file
 //   a file that replaces nothing: 0666 less the umask, and the folder's group, as any new file.
+//   on Windows: nothing; permission bits and groups have no meaning there, and a replacement
+//   keeps what the folder's inheritance gives.
 
 #include <sys/stat.h>
 #include <sys/types.h>

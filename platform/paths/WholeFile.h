@@ -57,6 +57,7 @@ ReplaceOutcome ReplaceUnixFileAtomically(const std::string& unixPath, std::strin
 
 // A rename is durable only once the folder's entry is on disk: flushes the folder that holds
 // `unixPath`. The file is in place either way, so a folder that cannot be flushed changes nothing.
+// (On Windows it does nothing: the move itself is written through.)
 void FlushFolderOf(const std::string& unixPath);
 
 }  // namespace ferrolin

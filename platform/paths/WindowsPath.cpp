@@ -1,16 +1,11 @@
 #include "platform/paths/WindowsPath.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "platform/paths/NativeRoots.h"
 #include "platform/paths/PathRoot.h"
-#include "platform/paths/WholeFile.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/IniText.h"
 
@@ -107,22 +102,16 @@ std::optional<MappedPath> MapBelow(std::string folder, std::string_view below) {
     return MappedPath{std::move(folder), std::move(*parts), EndsInSeparator(below)};
 }
 
-// A path with a drive or share root, below the folder the map gives that root.
-std::optional<MappedPath> MapRooted(const DriveMap& map, const PathRoot& root,
-                                    std::string_view below) {
-    const std::string* folder = nullptr;
-    if (root.kind == PathRootKind::Share) {
-        folder = map.FindShare(root.server, root.share);  // never a device: no key names one
-    } else if (const DriveEntry* drive = map.FindDrive(root.drive)) {
-        folder = &drive->unixFolder;
-    }
+// A path with a drive or share root, below the native folder of that root.
+std::optional<MappedPath> MapRooted(const PathRoot& root, std::string_view below) {
+    auto folder = NativeFolderOfRoot(root);
     if (!folder) return std::nullopt;
-    return MapBelow(*folder, below);
+    return MapBelow(std::move(*folder), below);
 }
 
 // A path that needs the current folder (drive-relative, rooted, relative), made whole with it.
-// With no current folder in the map, a drive-relative path is below its drive's root, a rooted
-// one below Z:\, and a relative one has no whole form.
+// With no current folder in Windows form, a drive-relative path is below its drive's root, a
+// rooted one below RootWithoutCurrentFolder(), and a relative one has no whole form.
 std::optional<std::string> WithCurrentFolder(const std::string& path, const PathRoot& root) {
     const std::optional<std::string> current = CurrentWindowsFolder();
     const PathRoot currentRoot = current ? ParsePathRoot(*current) : PathRoot{};
@@ -136,7 +125,11 @@ std::optional<std::string> WithCurrentFolder(const std::string& path, const Path
             return std::string(1, root.drive) + ":\\" + rest;
         }
         case PathRootKind::Rooted:
-            if (!current) return "Z:\\" + rest;
+            if (!current) {
+                const auto fallback = RootWithoutCurrentFolder();
+                if (!fallback) return std::nullopt;
+                return *fallback + rest;
+            }
             return current->substr(0, currentRoot.end) + "\\" + rest;
         default:
             if (!current) return std::nullopt;
@@ -195,20 +188,6 @@ const std::string* DriveMap::FindShare(std::string_view server, std::string_view
     return found == shares.end() ? nullptr : &found->second;
 }
 
-std::optional<DriveMapFault> DriveMap::LoadCurrent() {
-    const char* file = std::getenv("FERROLIN_DRIVES");
-    if (file == nullptr || *file == '\0') {
-        SetCurrent(Default());
-        return std::nullopt;
-    }
-    DriveMapFault fault{file, {}};
-    std::optional<DriveMap> map;
-    if (const auto text = ReadWholeUnixFile(file)) map = FromIniText(*text, &fault.line);
-    SetCurrent(map ? std::move(*map) : DriveMap());
-    if (map) return std::nullopt;
-    return fault;
-}
-
 const DriveMap& DriveMap::Current() {
     if (!CurrentMap()) LoadCurrent();
     return *CurrentMap();
@@ -221,16 +200,17 @@ void DriveMap::SetCurrent(DriveMap map) {
 std::optional<MappedPath> MapPath(const std::string& windowsPath) {
     // An empty name has nothing behind it, as on Windows, rather than the current folder.
     if (windowsPath.empty() || HasControlByte(windowsPath)) return std::nullopt;
-    const DriveMap& map = DriveMap::Current();
     const PathRoot root = ParsePathRoot(windowsPath);
     if (root.kind == PathRootKind::DriveAbsolute || root.kind == PathRootKind::Share) {
-        return MapRooted(map, root, std::string_view(windowsPath).substr(root.end));
+        return MapRooted(root, std::string_view(windowsPath).substr(root.end));
     }
     if (const auto whole = WithCurrentFolder(windowsPath, root)) {
         const PathRoot wholeRoot = ParsePathRoot(*whole);
-        return MapRooted(map, wholeRoot, std::string_view(*whole).substr(wholeRoot.end));
+        return MapRooted(wholeRoot, std::string_view(*whole).substr(wholeRoot.end));
     }
-    // No current folder in the map: a relative path stays relative to it.
+    // No current folder in Windows form: a relative path stays relative to it; a drive-relative
+    // or rooted one with no root to be below names nothing.
+    if (root.kind != PathRootKind::Relative) return std::nullopt;
     return MapBelow({}, windowsPath);
 }
 
@@ -238,58 +218,14 @@ std::optional<std::string> ToUnixPath(const std::string& windowsPath) {
     const auto mapped = MapPath(windowsPath);
     if (!mapped) return std::nullopt;
     if (mapped->folder.empty() && mapped->parts.empty()) return std::string(".");
+    const char separator = NativeSeparator();
     std::string path = mapped->folder;
     for (const std::string& part : mapped->parts) {
-        if (!path.empty() && path.back() != '/') path += '/';
+        if (!path.empty() && path.back() != separator) path += separator;
         path += part;
     }
-    if (mapped->endsInSeparator && !mapped->parts.empty()) path += '/';
+    if (mapped->endsInSeparator && !mapped->parts.empty()) path += separator;
     return path;
-}
-
-std::optional<std::string> CurrentWindowsFolder() {
-    // No fixed limit: grow the buffer until the whole path fits.
-    std::vector<char> buffer(PATH_MAX);
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE) return std::nullopt;
-        buffer.resize(buffer.size() * 2);
-    }
-    return ToWindowsPath(buffer.data());
-}
-
-std::optional<std::string> ToWindowsPath(const std::string& unixPath) {
-    if (unixPath.empty() || unixPath[0] != '/') {
-        auto bytes = Utf8ToCp932(unixPath);
-        if (!bytes) return std::nullopt;
-        for (char& c : *bytes) {
-            if (c == '/') c = '\\';
-        }
-        return bytes;
-    }
-    const DriveMap& map = DriveMap::Current();
-    std::string bestRoot;
-    std::size_t bestLength = 0;  // a root is never empty, so an empty one means none found
-    auto consider = [&](const std::string& folder, const std::string& root) {
-        const bool inside = folder == "/" || unixPath == folder ||
-                            (unixPath.rfind(folder, 0) == 0 && unixPath.size() > folder.size() &&
-                             unixPath[folder.size()] == '/');
-        if (!inside || (!bestRoot.empty() && folder.size() <= bestLength)) return;
-        bestLength = folder.size();
-        bestRoot = root;
-    };
-    for (const auto& [letter, entry] : map.drives)
-        consider(entry.unixFolder, std::string(1, letter) + ":");
-    for (const auto& [share, folder] : map.shares) consider(folder, share);
-    if (bestRoot.empty()) return std::nullopt;
-    std::string_view rest = unixPath;
-    rest.remove_prefix(bestLength);
-    while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-    auto bytes = Utf8ToCp932(rest);
-    if (!bytes) return std::nullopt;
-    for (char& c : *bytes) {
-        if (c == '/') c = '\\';
-    }
-    return bestRoot + "\\" + *bytes;
 }
 
 }  // namespace ferrolin

@@ -6,6 +6,11 @@
 //   [Shares]  \\server\share=/mnt/share
 // Z: is the Unix root "/" (fixed) unless the map says otherwise; a letter with no entry has no
 // root directory. Names below the root are case-sensitive, as Linux file names are.
+//
+// On Windows there is no drive map: each drive and share is itself, FERROLIN_DRIVES is not read,
+// and the "Unix path" of these functions is the native Windows path in UTF-8 (C:\out\r.xml),
+// resolved by the same rules. The functions that name it keep their Linux names so that the
+// callers are one code.
 
 #include <map>
 #include <optional>

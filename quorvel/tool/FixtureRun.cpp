@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 namespace quorvel {
@@ -91,13 +92,13 @@ public:
 
 private:
     // `text` is one statement as the fixture splits, which SQLite may still read as several.
-    std::string RunText(std::string_view text, long line) {
+    std::string RunText(std::string_view text, std::int64_t line) {
         const char* at = text.data();
         const char* const end = text.data() + text.size();
         for (;;) {
             const char* const start = StatementStart(at, end);
             if (start == end) return {};
-            const long startLine = line + std::count(text.data(), start, '\n');
+            const std::int64_t startLine = line + std::count(text.data(), start, '\n');
             m_kind = Kind::Other;
             sqlite3_stmt* stmt = nullptr;
             const char* tail = nullptr;
@@ -123,7 +124,7 @@ private:
     }
 
     // Sets up the transaction that the statement prepared last runs in.
-    std::string Prepare(long line) {
+    std::string Prepare(std::int64_t line) {
         const Kind kind = m_kind;  // the load's own statements below are classified too
         switch (kind) {
             case Kind::Other:
@@ -170,8 +171,9 @@ private:
 
     sqlite3* m_db;
     Kind m_kind = Kind::Other;
-    bool m_own = false;       // the load's own transaction is open
-    long m_fixtureBegan = 0;  // the line of the statement that began the fixture's transaction
+    bool m_own = false;  // the load's own transaction is open
+    std::int64_t m_fixtureBegan =
+        0;  // the line of the statement that began the fixture's transaction
 };
 
 }  // namespace

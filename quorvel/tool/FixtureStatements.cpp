@@ -60,7 +60,7 @@ bool FixtureStatements::ReadChunk() {
     // SQL text ends at a NUL: whatever followed it would be lost without a word.
     if (const void* nul = std::memchr(m_buffer.data() + had, '\0', got)) {
         const char* at = static_cast<const char*>(nul);
-        const long line = m_line + std::count(m_buffer.c_str() + m_start, at, '\n');
+        const std::int64_t line = m_line + std::count(m_buffer.c_str() + m_start, at, '\n');
         m_error = "line " + std::to_string(line) + ": a NUL byte, which SQL text cannot hold";
         return false;
     }

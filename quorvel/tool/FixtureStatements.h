@@ -4,6 +4,7 @@
 // after which sqlite3_complete() finds the text whole, as SQLite's own shell splits its input:
 // semicolons in strings, comments and the body of a CREATE TRIGGER do not end it.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     // its semicolon, or be only blanks and comments.
     std::string_view Text() const { return {m_buffer.data() + m_start, m_end - m_start}; }
     // The fixture's line (from 1) on which Text() starts.
-    long Line() const { return m_line; }
+    std::int64_t Line() const { return m_line; }
     const std::string& Error() const { return m_error; }
 
 private:
@@ -36,7 +37,7 @@ private:
     std::size_t m_start = 0;  // Text() is m_buffer[m_start, m_end)
     std::size_t m_end = 0;
     std::size_t m_scanned = 0;  // where the search for the next semicolon goes on
-    long m_line = 1;
+    std::int64_t m_line = 1;
     bool m_atEnd = false;
     std::string m_error;
 };

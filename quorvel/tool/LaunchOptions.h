@@ -11,13 +11,14 @@ namespace quorvel {
 
 struct LaunchOptions {
     std::optional<std::string> store;    // becomes QUORVEL_STORE
-    std::optional<std::int32_t> window;  // the host window whose socket is opened
+    std::optional<std::int32_t> window;  // the host window, as the printed lines name it
     std::optional<std::string> message, function, path;
     std::optional<std::string> args;   // raw command line text instead of the four fields
     std::vector<std::string> program;  // PROGRAM and its own ARGS
 
     // The text the program receives as its last argument: --args as given, else "N,M,F,P" when a
-    // window is given (P may be empty); nullopt when there is none.
+    // window is given (P may be empty; on Windows N is the real window's handle); nullopt when
+    // there is none.
     std::optional<std::string> CommandLine() const;
 };
 

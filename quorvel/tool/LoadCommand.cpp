@@ -1,21 +1,16 @@
 #include "quorvel/tool/LoadCommand.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
-#include <vector>
+#include <optional>
 
-#include "platform/paths/ReplacementAttributes.h"
-#include "platform/paths/WholeFile.h"
 #include "platform/text/TerminalText.h"
 #include "quorvel/engine/store/StoreContract.h"
 #include "quorvel/tool/FixtureRun.h"
 #include "quorvel/tool/FixtureStatements.h"
+#include "quorvel/tool/StoreFiles.h"
 
 namespace quorvel {
 namespace {
@@ -83,21 +78,6 @@ std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
     return error.empty() ? CheckStore(path) : error;
 }
 
-// The store was written without waiting for the disk (a load's speed), so the whole file is
-// flushed before it takes the old store's place: after a crash the store's name holds the old
-// store or the new one, never a file whose pages never arrived. A write the disk lost shows here.
-std::string FlushStore(const char* path) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::string("cannot open the new store to flush it: ") + std::strerror(errno);
-    std::string error;
-    if (fsync(fd) != 0) error = std::string("cannot flush the new store: ") + std::strerror(errno);
-    if (close(fd) != 0 && error.empty()) {
-        error = std::string("cannot close the new store: ") + std::strerror(errno);
-    }
-    return error;
-}
-
 }  // namespace
 
 int RunLoad(const std::string& fixturePath, const std::string& storePath, std::ostream& err) {
@@ -108,41 +88,30 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3_config(SQLITE_CONFIG_LOG, NoteSqliteLog, nullptr);
     // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
-    const FilePtr file(std::fopen(fixturePath.c_str(), "rb"));
+    std::string error;
+    const FilePtr file(OpenFixture(fixturePath, &error));
     if (!file) {
         err << "quorvel-host: cannot read " << ferrolin::TerminalText(fixturePath) << ": "
-            << std::strerror(errno) << '\n';
+            << ferrolin::TerminalText(error) << '\n';
         return 1;
     }
     FixtureStatements fixture(file.get());
-    // Built beside the store and renamed over it, so a failed load leaves the old store whole.
-    std::vector<char> temp(storePath.begin(), storePath.end());
-    const std::string suffix = ".loading-XXXXXX";
-    temp.insert(temp.end(), suffix.begin(), suffix.end());
-    temp.push_back('\0');
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
+    // Built beside the store and put in its place, so a failed load leaves the old store whole.
+    const std::optional<std::string> temp = CreateFileBeside(storePath, &error);
+    if (!temp) {
         err << "quorvel-host: cannot create a file beside " << ferrolin::TerminalText(storePath)
-            << ": " << std::strerror(errno) << '\n';
+            << ": " << ferrolin::TerminalText(error) << '\n';
         return 1;
     }
-    // mkstemp makes the file for its owner alone; a store is an ordinary file of the user's.
-    const bool modeSet = ferrolin::ApplyReplacementAttributes(fd, ferrolin::AttributesOfNewFile());
-    close(fd);
-    std::string error;
-    if (!modeSet) error = std::string("cannot set the new store's mode: ") + std::strerror(errno);
-    if (error.empty()) error = BuildStore(temp.data(), fixture);
-    if (error.empty()) error = FlushStore(temp.data());
-    if (error.empty() && std::rename(temp.data(), storePath.c_str()) != 0) {
-        error = std::string("cannot replace the store: ") + std::strerror(errno);
-    }
+    error = BuildStore(*temp, fixture);
+    if (error.empty()) error = FlushNewStore(*temp);
+    if (error.empty()) error = ReplaceStore(*temp, storePath);
     if (!error.empty()) {
-        std::remove(temp.data());
+        RemoveNewStore(*temp);
         err << "quorvel-host: " << ferrolin::TerminalText(fixturePath) << ": "
             << ferrolin::TerminalText(error) << '\n';
         return 1;
     }
-    ferrolin::FlushFolderOf(storePath);
     return 0;
 }
 

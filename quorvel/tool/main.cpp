@@ -1,12 +1,14 @@
 // quorvel-host: the stand-in host's tool. See docs/stand-in-host.md.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "quorvel/engine/store/StoreContract.h"
 #include "quorvel/tool/LaunchCommand.h"
 #include "quorvel/tool/LoadCommand.h"
+#include "quorvel/tool/ToolStart.h"
 
 namespace {
 
@@ -19,7 +21,13 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
+    quorvel::WriteStandardStreamsAsBytes();
+    const std::optional<std::vector<std::string>> taken = quorvel::ToolWords(argc, argv);
+    if (!taken) {
+        std::cerr << "quorvel-host: the command line is not valid text\n";
+        return 2;
+    }
+    const std::vector<std::string>& words = *taken;
     if (words.size() == 1 && words[0] == "schema") {
         // A fixture is this text followed by its data; a failed write must not pass for one.
         std::cout << quorvel::ContractSchemaSql() << std::flush;

@@ -1,6 +1,6 @@
 #pragma once
 // A run of the application object against the host fakes: the program file lies in a fresh
-// folder (its Windows form under the default drive map), window services on the host's window are
+// folder, window services on the host's window are
 // recorded (one line per call, see RecordingTransport::Lines), and the current directory is
 // restored afterwards.
 
@@ -17,6 +17,12 @@
 
 namespace ferrolin::test {
 
+// A path by its native name, as ProgramFolder.h gives and takes it (UTF-8 on both systems).
+inline std::string NativeName(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 class AppTest : public ::testing::Test {
 protected:
     AppTest() : m_savedFolder(std::filesystem::current_path()) {}
@@ -32,7 +38,7 @@ protected:
     CLinkApp& MakeApp(const std::string& commandLine, const Edition& edition = BasicEdition()) {
         m_app = std::make_unique<CLinkApp>(edition);
         m_app->m_lpCmdLine = commandLine;
-        m_app->m_programFilePath = programFolder.WindowsPath("FerrolinBasic");
+        m_app->m_programNativePath = NativeName(programFolder.Path() / "FerrolinBasic");
         return *m_app;
     }
 

@@ -5,27 +5,27 @@
 namespace ferrolin {
 namespace {
 
-TEST(BackendChoice, FollowsFerrolinUiThenTheDisplay) {
+TEST(BackendChoice, FollowsFerrolinUiThenTheDesktop) {
     struct Case {
         const char* ui;
-        const char* display;
-        const char* wayland;
+        bool desktop;
         BackendChoice::Kind kind;
         const char* script;
     };
     const Case cases[] = {
-        {"script:/tmp/run.script", ":0", nullptr, BackendChoice::Script, "/tmp/run.script"},
-        {"wx", nullptr, nullptr, BackendChoice::Wx, ""},
-        {nullptr, ":0", nullptr, BackendChoice::Wx, ""},
-        {nullptr, nullptr, "wayland-0", BackendChoice::Wx, ""},
-        {"", "", nullptr, BackendChoice::None, ""},
-        {nullptr, nullptr, nullptr, BackendChoice::None, ""},
-        {"script:", ":0", nullptr, BackendChoice::Unknown, ""},
-        {"headless", ":0", nullptr, BackendChoice::Unknown, ""},
+        {"script:/tmp/run.script", true, BackendChoice::Script, "/tmp/run.script"},
+        {"script:C:\\run.script", false, BackendChoice::Script, "C:\\run.script"},
+        {"wx", false, BackendChoice::Wx, ""},
+        {nullptr, true, BackendChoice::Wx, ""},
+        {"", true, BackendChoice::Wx, ""},
+        {"", false, BackendChoice::None, ""},
+        {nullptr, false, BackendChoice::None, ""},
+        {"script:", true, BackendChoice::Unknown, ""},
+        {"headless", true, BackendChoice::Unknown, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ui ? c.ui : "(unset)");
-        const BackendChoice choice = ChooseBackend(c.ui, c.display, c.wayland);
+        const BackendChoice choice = ChooseBackend(c.ui, c.desktop);
         EXPECT_EQ(choice.kind, c.kind);
         EXPECT_EQ(choice.scriptPath, c.script);
     }

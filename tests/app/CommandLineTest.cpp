@@ -87,5 +87,47 @@ TEST(HostCommandLine, ArgumentsAreJoinedAndTakenIntoCodePage932) {
     }
 }
 
+TEST(HostCommandLine, SystemCommandLineLosesOnlyTheProgramName) {
+    struct Case {
+        const char* name;
+        std::u16string commandLine;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"program alone", u"FerrolinBasic.exe", ""},
+        {"trailing blanks", u"FerrolinBasic.exe  \t ", ""},
+        {"fields", u"FerrolinBasic.exe 100,1024,3,C:\\out\\a.xml", "100,1024,3,C:\\out\\a.xml"},
+        // The rest is verbatim: blanks inside and at the end, quotation marks, tabs.
+        {"blanks kept", u"prog  100,1024,3,C:\\my  reports\\\"a\".xml ",
+         "100,1024,3,C:\\my  reports\\\"a\".xml "},
+        {"tab before", u"prog\t1,2,3,", "1,2,3,"},
+        // A quoted program name holds blanks; a quotation mark toggles, also in mid-name.
+        {"quoted name", u"\"C:\\Program Files\\Ferrolin\\FerrolinBasic.exe\" 1,2,3,", "1,2,3,"},
+        {"quote mid-name", u"C:\\a\" b\"\\prog.exe 1,2,3,", "1,2,3,"},
+        {"unclosed quote", u"\"C:\\a b\\prog.exe 1,2,3,", ""},
+        // Into code page 932 by the project's table: 表 is 95 5C, ～ U+FF5E is 81 60.
+        {"kanji path", u"prog 1,2,3,C:\\表\\～.xml", "1,2,3,C:\\\x95\x5C\\\x81\x60.xml"},
+        // A character whose code page 932 form reads back as another becomes '?': 〜 U+301C would
+        // read back as ～, and ¥ would become 5C, a separator.
+        {"wave dash", u"prog 1,2,3,C:\\prog\u301Cx\\a.xml", "1,2,3,C:\\prog?x\\a.xml"},
+        {"yen sign", u"prog 1,2,3,C:\\prog\u00A5x\\a.xml", "1,2,3,C:\\prog?x\\a.xml"},
+        // One '?' for a character outside the code page, a surrogate pair too; a lone surrogate
+        // is one character of its own.
+        {"outside the code page", u"prog 1,2,3,\u00E9\U0001F600\xD800x", "1,2,3,???x"},
+        // The number fields read the same: '?' is no digit, sign or blank.
+        {"in a number", u"prog 1\u00A5,2,3,", "1?,2,3,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CommandLineFromSystem(c.commandLine), c.expected);
+    }
+
+    CLinkApp app(BasicEdition());
+    EXPECT_EQ(app.ParseHostCommandLine(CommandLineFromSystem(u"prog 1\u00A5,2,-3\u301C,C:\\x")), 1);
+    EXPECT_EQ(app.m_hHostWnd, 1);
+    EXPECT_EQ(app.m_notifyMessage, 2u);
+    EXPECT_EQ(app.m_functionId, -3);
+}
+
 }  // namespace
 }  // namespace ferrolin

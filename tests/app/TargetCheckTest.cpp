@@ -1,14 +1,16 @@
 // The target-installation check on the definition file in the current directory.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "app/AppTexts.h"
 #include "platform/paths/WholeFile.h"
 #include "tests/app/AppFixture.h"
+#include "tests/app/Fifo.h"
 
 namespace ferrolin::test {
 namespace {
@@ -88,7 +90,11 @@ TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
         std::function<void()> make;
     } cases[] = {
         {"folder", [&] { std::filesystem::create_directory(definition); }},
-        {"pipe", [&] { ASSERT_EQ(::mkfifo(definition.c_str(), 0600), 0); }},
+        // Windows' folders hold no FIFO: there the row finds no file at all.
+        {"pipe",
+         [&] {
+             if (FifosInFolders()) MakeFifo(definition);
+         }},
         {"too large",
          [&] {
              // Level 2, but past the size of any file read whole.
@@ -111,13 +117,99 @@ TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
 
 TEST_F(TargetCheckTest, FolderEndingInADoubleByteCharacterWithTrailByte5CGetsASeparator) {
     // 表 is 95 5C in code page 932: its second byte is not a backslash.
-    const auto folder = programFolder.Path() / "表";
+    const auto folder = programFolder.Path() / u8"表";
     std::filesystem::create_directory(folder);
     WriteFileBytes(folder / "VantoroDef.ini", "[ProgramLevel]\r\nMZ31=2\r\n");
     std::filesystem::current_path(folder);
 
     EXPECT_EQ(MakeApp("").CheckTargetInstallation(1), 1);
     EXPECT_TRUE(host.connection.messages.empty());
+}
+
+// The line the check writes before it counts a folder as one where nothing can be found.
+std::string NotNamableLine(const std::filesystem::path& folder) {
+    char line[1024];
+    std::snprintf(line, sizeof line, app_text::kFolderNotNamable, "FerrolinBasic",
+                  NativeName(folder).c_str());
+    return line;
+}
+
+TEST_F(TargetCheckTest, AFolderNamedOnlyByAnotherNameHoldsNothingToFind) {
+    // Each folder holds an accepted definition file. Beside it lies the folder that a one-way
+    // conversion of its name would reach, with a definition file of its own that must never be
+    // read: 〜 U+301C becomes 81 60, which reads back as ～ U+FF5E; ¥ U+00A5 becomes 5C, a
+    // separator, so prog¥x would become prog\x.
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        std::filesystem::path decoy;  // empty: none
+        bool found;
+    } cases[] = {
+        {"wave dash", u8"prog\u301Cx", u8"prog\uFF5Ex", false},
+        {"yen sign", u8"prog\u00A5x", std::filesystem::path("prog") / "x", false},
+        {"kana and kanji that read back", u8"プログラム表", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = programFolder.Path() / c.folder;
+        std::filesystem::create_directories(folder);
+        WriteFileBytes(folder / "VantoroDef.ini", "[ProgramLevel]\r\nMZ31=2\r\n");
+        if (!c.decoy.empty()) {
+            std::filesystem::create_directories(programFolder.Path() / c.decoy);
+            WriteFileBytes(programFolder.Path() / c.decoy / "VantoroDef.ini",
+                           "[ProgramLevel]\r\nMZ31=3\r\n");
+        }
+        std::filesystem::current_path(folder);
+        host.connection.messages.clear();
+
+        ::testing::internal::CaptureStderr();
+        const BOOL usable = MakeApp("").CheckTargetInstallation(1);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.found) {
+            EXPECT_EQ(usable, 1);
+            EXPECT_EQ(err, "");
+            EXPECT_TRUE(host.connection.messages.empty());
+            continue;
+        }
+        EXPECT_EQ(usable, 0);
+        EXPECT_EQ(err, NotNamableLine(std::filesystem::current_path()));
+        ASSERT_EQ(host.connection.messages.size(), 1u);
+        EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
+    }
+}
+
+TEST_F(TargetCheckTest, TheProgramFolderIsEnteredByItsNativeName) {
+    // The run enters the program's folder whatever its name, then checks there; the host's
+    // answer 1 ends the run right after a check that passed.
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        std::int32_t resultCode;
+        std::size_t messages;
+    } cases[] = {
+        {"wave dash", u8"prog\u301Cx", kResultFailed, 1},
+        {"kana", u8"プログラム", kResultCancelled, 0},
+        {"ascii", "prog", kResultCancelled, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto folder = programFolder.Path() / c.folder;
+        std::filesystem::create_directories(folder);
+        WriteFileBytes(folder / "VantoroDef.ini", "[ProgramLevel]\r\nMZ31=2\r\n");
+        host.connection.messages.clear();
+        host.connection.expSysLinkResult = 1;
+        std::filesystem::current_path(programFolder.Path());
+
+        CLinkApp& app = MakeApp("");
+        app.m_programNativePath = NativeName(folder / "FerrolinBasic");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(app.InitInstance(), 0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), folder));
+        EXPECT_EQ(app.m_resultCode, c.resultCode);
+        EXPECT_EQ(host.connection.messages.size(), c.messages);
+        EXPECT_EQ(err, c.messages == 0 ? "" : NotNamableLine(std::filesystem::current_path()));
+    }
 }
 
 }  // namespace

@@ -33,7 +33,13 @@ protected:
     std::string Report(const std::string& name, const std::string& text) {
         const auto path = folder.Path() / name;
         test::WriteFileBytes(path, test::AsWritten(text));
-        return path.string();
+        return Utf8(path);
+    }
+    // A file's path in the folder as the command line gives it, in UTF-8.
+    std::string At(const std::string& name) const { return Utf8(folder.Path() / name); }
+    static std::string Utf8(const std::filesystem::path& path) {
+        const std::u8string utf8 = path.u8string();
+        return std::string(utf8.begin(), utf8.end());
     }
     test::TempFolder folder;
 };
@@ -42,7 +48,7 @@ TEST_F(ViewCommandTest, WritesThePageBesideTheReportAndSaysEachCheck) {
     const std::string report = Report("year.xml", test::ReportText());
     const ViewRun run = View({report});
     EXPECT_EQ(run.status, kChecksHold);
-    const std::string page = (folder.Path() / "year.html").string();
+    const std::string page = At("year.html");
     EXPECT_THAT(test::ReadFileBytes(page), HasSubstr("<!DOCTYPE html>"));
     EXPECT_THAT(run.err, HasSubstr("ferrolin-view: check Assets 1010000 = Liabilities 460000 + "
                                    "NetAssets 550000 (1010000): difference 0 yen"));
@@ -52,7 +58,7 @@ TEST_F(ViewCommandTest, WritesThePageBesideTheReportAndSaysEachCheck) {
 TEST_F(ViewCommandTest, AFailedCheckStillWritesThePage) {
     const std::string report =
         Report("off.xml", test::WithAmount(test::ReportText(), "Liabilities", "460001"));
-    const std::string page = (folder.Path() / "page.html").string();
+    const std::string page = At("page.html");
     const ViewRun run = View({report, "-o", page});
     EXPECT_EQ(run.status, kCheckFailed);
     EXPECT_THAT(test::ReadFileBytes(page), HasSubstr("verdict fails"));
@@ -67,13 +73,13 @@ TEST_F(ViewCommandTest, NoPageWhenTheReportCannotBeRead) {
         std::string report;
         std::string line;
     } cases[] = {
-        {(folder.Path() / "missing.xml").string(), "cannot be opened: No such file or directory"},
-        {folder.Path().string(), "not a file"},
-        {(folder.Path() / "cut.xml").string(), "not well-formed XML (line 159: "},
-        {(folder.Path() / "notes.txt").string(), "not well-formed XML (line 1: "},
+        {At("missing.xml"), "cannot be opened: No such file or directory"},
+        {Utf8(folder.Path()), "not a file"},
+        {At("cut.xml"), "not well-formed XML (line 159: "},
+        {At("notes.txt"), "not well-formed XML (line 1: "},
     };
     for (const auto& c : cases) {
-        const ViewRun run = View({c.report, "-o", (folder.Path() / "page.html").string()});
+        const ViewRun run = View({c.report, "-o", At("page.html")});
         EXPECT_EQ(run.status, kNotViewed) << c.report;
         EXPECT_EQ(run.err.rfind("ferrolin-view: " + c.report + ": " + c.line, 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -95,33 +101,29 @@ TEST_F(ViewCommandTest, RefusesAWrongCommandLineAndAPageOverTheReport) {
     EXPECT_THAT(over.err, HasSubstr("is the report itself"));
     EXPECT_EQ(test::ReadFileBytes(report), before);
 
-    const ViewRun unwritable = View({report, "-o", (folder.Path() / "no/such/page.html").string()});
+    const ViewRun unwritable = View({report, "-o", At("no/such/page.html")});
     EXPECT_EQ(unwritable.status, kNotViewed);
     EXPECT_THAT(unwritable.err, HasSubstr("cannot be created: No such file or directory"));
 
     EXPECT_EQ(View({"--help"}).status, kChecksHold);
 }
 
-// The page must never replace the report: not under another spelling of its name, not through a
-// link, and not when the system cannot say whether the page's path leads to the report.
+// The page must never replace the report: not under another spelling of its name, and not when
+// the system cannot say whether the page's path leads to the report.
 TEST_F(ViewCommandTest, APageThatMayBeTheReportIsRefused) {
     const std::string report = Report("year.xml", test::ReportText());
     const std::string before = test::ReadFileBytes(report);
     std::filesystem::create_directory(folder.Path() / "sub");
-    std::filesystem::create_symlink(report, folder.Path() / "link.html");
-    const std::string other = (folder.Path() / "other.html").string();
+    const std::string other = At("other.html");
     test::WriteFileBytes(other, "an older page");
     const struct {
         std::string page;
         std::vector<std::string> failing;  // endings of the paths whose answers fail with EIO
         std::string refusal;
     } cases[] = {
-        {(folder.Path() / "sub/../year.xml").string(), {}, "is the report itself"},
-        {(folder.Path() / "link.html").string(), {}, "is the report itself"},
-        {other,
-         {"/other.html"},
-         "cannot tell whether it is the report itself (Input/output error)"},
-        {other, {"/year.xml"}, "cannot tell whether it is the report itself (Input/output error)"},
+        {At("sub/../year.xml"), {}, "is the report itself"},
+        {other, {"other.html"}, "cannot tell whether it is the report itself (Input/output error)"},
+        {other, {"year.xml"}, "cannot tell whether it is the report itself (Input/output error)"},
     };
     for (const auto& c : cases) {
         ViewRun run;
@@ -133,15 +135,30 @@ TEST_F(ViewCommandTest, APageThatMayBeTheReportIsRefused) {
         EXPECT_EQ(run.err,
                   "ferrolin-view: " + c.page + ": " + c.refusal + "; name another page with -o\n");
         EXPECT_EQ(test::ReadFileBytes(report), before) << c.page;
-        EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.html"));
         EXPECT_EQ(test::ReadFileBytes(other), "an older page") << c.page;
     }
     EXPECT_EQ(View({report, "-o", other}).status, kChecksHold);  // answered truly: another file
 }
 
-TEST_F(ViewCommandTest, APageThatCannotBeWrittenWholeLeavesTheOldOne) {
+// Nor through a link that leads to the report.
+TEST_F(ViewCommandTest, APageThroughALinkToTheReportIsRefused) {
     const std::string report = Report("year.xml", test::ReportText());
-    const std::string page = (folder.Path() / "page.html").string();
+    const std::string before = test::ReadFileBytes(report);
+    std::error_code error;
+    std::filesystem::create_symlink(folder.Path() / "year.xml", folder.Path() / "link.html", error);
+    if (error) GTEST_SKIP() << "symbolic links cannot be made here (Wine): " << error.message();
+    const ViewRun run = View({report, "-o", At("link.html")});
+    EXPECT_EQ(run.status, kNotViewed);
+    EXPECT_EQ(run.err, "ferrolin-view: " + At("link.html") +
+                           ": is the report itself; name another page with -o\n");
+    EXPECT_EQ(test::ReadFileBytes(report), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.html"));
+}
+
+TEST_F(ViewCommandTest, APageThatCannotBeWrittenWholeLeavesTheOldOne) {
+    if (const auto why = FileSizeLimit::Unavailable()) GTEST_SKIP() << *why;
+    const std::string report = Report("year.xml", test::ReportText());
+    const std::string page = At("page.html");
     test::WriteFileBytes(page, "an older page");
     ViewRun run;
     {

@@ -1,7 +1,7 @@
 #include "quorvel/engine/store/HostStore.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/TerminalText.h"
@@ -13,6 +13,7 @@
 #include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
 #include "quorvel/engine/store/StoreReadSql.h"
+#include "quorvel/engine/store/StoreVariable.h"
 
 namespace quorvel {
 namespace {
@@ -37,12 +38,12 @@ HostStore::~HostStore() { Close(); }
 
 bool HostStore::Open(std::string* error) {
     if (m_db != nullptr) return true;
-    const char* path = std::getenv("QUORVEL_STORE");
-    if (path == nullptr || *path == '\0') {
+    const std::optional<std::string> path = StoreVariable();
+    if (!path || path->empty()) {
         if (error != nullptr) *error = "QUORVEL_STORE names no host store";
         return false;
     }
-    return OpenPath(path, error);
+    return OpenPath(*path, error);
 }
 
 bool HostStore::OpenPath(const std::string& path, std::string* error) {

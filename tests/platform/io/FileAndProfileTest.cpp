@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -31,33 +29,22 @@ TEST(File, ReplacesOnCommitAndIsNotShared) {
     EXPECT_FALSE(file.Commit());
 }
 
-TEST(File, AClosedDescriptorFailsTheWrite) {
+// Only a regular file is read: a folder, or nothing, is no file to read.
+TEST(File, ReadsOnlyARegularFile) {
     TempFolder folder;
-    struct Sabotaged : CFile {
-        void CloseBehindItsBack() { ::close(m_fd); }
-    } file;
-    ASSERT_TRUE(file.OpenPlaced(folder.WindowsPath("r.xml"), Placement::NewOnly));
-    file.CloseBehindItsBack();
-    EXPECT_THROW(file.Write("x", 1), CFileException);
-}
-
-// The report never replaces a symbolic link at its path, a FIFO or a device, nor writes through
-// them: the open fails, nothing at the link's end is made or emptied, and nothing waits for a
-// reader.
-TEST(File, WritesOnlyARegularFileAtThePathItself) {
-    TempFolder folder;
-    const auto at = [&](const char* name) { return folder.Path() / name; };
-    WriteFileBytes(at("kept.xml"), "kept");
-    std::filesystem::create_symlink(at("kept.xml"), at("to-file.xml"));
-    std::filesystem::create_symlink(at("made.xml"), at("dangling.xml"));
-    ASSERT_EQ(::mkfifo(at("fifo.xml").c_str(), 0600), 0);
-    for (const char* name : {"to-file.xml", "dangling.xml", "fifo.xml"}) {
-        CFile file;
-        EXPECT_FALSE(file.OpenPlaced(folder.WindowsPath(name), Placement::Replace)) << name;
+    WriteFileBytes(folder.Path() / "support.inf", "[s]\r\n");
+    std::filesystem::create_directory(folder.Path() / "folder.inf");
+    CFile file;
+    ASSERT_TRUE(file.Open(folder.WindowsPath("support.inf"), CFile::modeRead));
+    char bytes[16] = {};
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 5u);
+    EXPECT_EQ(std::string(bytes, 5), "[s]\r\n");
+    EXPECT_EQ(file.Read(bytes, sizeof bytes), 0u);
+    for (const char* name : {"folder.inf", "none.inf"}) {
+        EXPECT_FALSE(file.Open(folder.WindowsPath(name), CFile::modeRead)) << name;
         EXPECT_FALSE(file.IsOpen()) << name;
+        EXPECT_THROW(file.Read(bytes, 1), CFileException) << name;
     }
-    EXPECT_EQ(ReadFileBytes(at("kept.xml")), "kept");
-    EXPECT_FALSE(std::filesystem::exists(at("made.xml")));
 }
 
 TEST(ProfileReader, ReadsAsTheTargetCheckNeeds) {

@@ -1,15 +1,19 @@
+// The report's placement as both systems do it: written into a new file beside the path, put in
+// place only when whole, never over a file that appeared meanwhile, and nothing left behind by a
+// run that fails.
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/io/File.h"
 #include "platform/io/PlacedFile.h"
-#include "tests/support/OtherUser.h"
-#include "tests/support/TempDriveTree.h"
 #include "tests/support/TempFolder.h"
 
 namespace ferrolin {
@@ -19,191 +23,143 @@ namespace fs = std::filesystem;
 using test::ReadFileBytes;
 using test::WriteFileBytes;
 
-// C: is the tree's folder "c"; "outside", beside it, is no drive's.
+std::string NameOf(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 class PlacedFileTest : public ::testing::Test {
 protected:
-    PlacedFileTest() { m_tree.MakeFolder("c/out"); }
+    fs::path At(const std::string& name) const { return m_folder.Path() / name; }
+    std::string Windows(const std::string& name) const { return m_folder.WindowsPath(name); }
 
-    fs::path C() const { return m_tree.Unix("c"); }
-    fs::path Out() const { return m_tree.Unix("c/out"); }
-
-    // Writes `bytes` as the report at `path` and commits it.
-    bool Place(const std::string& path, Placement placement, const std::string& bytes = "report",
+    // Writes `bytes` as the report `name` and commits it.
+    bool Place(const std::string& name, Placement placement, const std::string& bytes = "report",
                const std::function<void()>& beforeCommit = {}) {
-        CPlacedFile file;
-        if (!file.Open(path, placement)) return false;
-        EXPECT_EQ(::write(file.Fd(), bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
+        CFile file;
+        if (!file.OpenPlaced(Windows(name), placement)) return false;
+        file.Write(bytes.data(), bytes.size());
         if (beforeCommit) beforeCommit();
         return file.Commit();
     }
 
-    // Names in the folder other than `keep`: a new file left behind would show here.
-    std::vector<std::string> Others(const fs::path& folder, const std::string& keep) {
+    // The names in the folder other than those kept: a new file left behind would show here.
+    std::vector<std::string> Others(std::initializer_list<std::string> keep) const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename() != keep) names.push_back(entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(m_folder.Path())) {
+            const std::string name = NameOf(entry.path());
+            if (std::find(keep.begin(), keep.end(), name) == keep.end()) names.push_back(name);
         }
         return names;
     }
 
-    TempDriveTree m_tree;
+    test::TempFolder m_folder;
 };
 
-mode_t ModeOf(const fs::path& path) {
-    struct stat info {};
-    EXPECT_EQ(::lstat(path.c_str(), &info), 0);
-    return info.st_mode & 07777;
+TEST_F(PlacedFileTest, ANewReportAppearsOnlyWhenCommitted) {
+    CPlacedFile file;
+    ASSERT_TRUE(file.Open(Windows("r.xml"), Placement::NewOnly));
+    ASSERT_EQ(::write(file.Fd(), "ab", 2), 2);
+    EXPECT_FALSE(fs::exists(At("r.xml")));  // nothing at the path while it is written
+    // Only the new file, under a name of its own of fixed length.
+    const std::vector<std::string> during = Others({});
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0].rfind(".ferrolin-", 0), 0u) << during[0];
+    EXPECT_EQ(during[0].size(), 26u) << during[0];
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadFileBytes(At("r.xml")), "ab");
+    EXPECT_TRUE(Others({"r.xml"}).empty());
 }
 
-TEST_F(PlacedFileTest, ANewReportAppearsOnlyWhenCommittedWithTheUsualPermissions) {
-    const mode_t mask = ::umask(022);
-    {
-        CPlacedFile file;
-        ASSERT_TRUE(file.Open("C:\\out\\r.xml", Placement::NewOnly));
-        ASSERT_EQ(::write(file.Fd(), "ab", 2), 2);
-        EXPECT_FALSE(fs::exists(Out() / "r.xml"));  // nothing at the path while it is written
-        EXPECT_EQ(Others(Out(), "").size(), 1u);    // only the new file, under its own name
-        ASSERT_TRUE(file.Commit());
+// Whatever ends the report before it is committed (a failed write, a run abandoned after the
+// user agreed to replace) leaves the path as it was and no new file behind.
+TEST_F(PlacedFileTest, AFailedWriteLeavesThePathAsItWasAndNothingBehind) {
+    for (const Placement placement : {Placement::NewOnly, Placement::Replace}) {
+        SCOPED_TRACE(placement == Placement::NewOnly ? "new" : "replacing");
+        fs::remove(At("r.xml"));
+        if (placement == Placement::Replace) WriteFileBytes(At("r.xml"), "old");
+        struct Breakable : CFile {
+            // The descriptor now leads to the null device opened for reading: the next write
+            // fails as a write to a broken disk would.
+            void BreakWrites() {
+                const int readOnly = ::open(FERROLIN_TEST_NULL_DEVICE, O_RDONLY);
+                ASSERT_GE(readOnly, 0);
+                ASSERT_NE(::dup2(readOnly, m_fd), -1);
+                ::close(readOnly);
+            }
+        } file;
+        ASSERT_TRUE(file.OpenPlaced(Windows("r.xml"), placement));
+        file.Write("first line\r\n", 12);
+        file.BreakWrites();
+        EXPECT_THROW(file.Write("second line\r\n", 13), CFileException);
+        file.Close();
+        if (placement == Placement::Replace) {
+            EXPECT_EQ(ReadFileBytes(At("r.xml")), "old");
+        } else {
+            EXPECT_FALSE(fs::exists(At("r.xml")));
+        }
+        EXPECT_TRUE(Others({"r.xml"}).empty());
     }
-    ::umask(mask);
-    EXPECT_EQ(ReadFileBytes(Out() / "r.xml"), "ab");
-    EXPECT_EQ(ModeOf(Out() / "r.xml"), 0644u);
-    EXPECT_TRUE(Others(Out(), "r.xml").empty());
-}
-
-TEST_F(PlacedFileTest, AnAbandonedReportLeavesNothing) {
-    WriteFileBytes(Out() / "r.xml", "old");
     {
-        CPlacedFile file;
-        ASSERT_TRUE(file.Open("C:\\out\\r.xml", Placement::Replace));
-        ASSERT_EQ(::write(file.Fd(), "new", 3), 3);
+        CPlacedFile abandoned;
+        ASSERT_TRUE(abandoned.Open(Windows("r.xml"), Placement::Replace));
+        ASSERT_EQ(::write(abandoned.Fd(), "new", 3), 3);
     }
-    EXPECT_EQ(ReadFileBytes(Out() / "r.xml"), "old");
-    EXPECT_TRUE(Others(Out(), "r.xml").empty());
+    EXPECT_EQ(ReadFileBytes(At("r.xml")), "old");
+    EXPECT_TRUE(Others({"r.xml"}).empty());
 }
 
 // Execute found no file: one that appears while the report is written (another user's, say) is
-// never replaced, whatever it is.
+// never replaced, whatever it is, and the run fails.
 TEST_F(PlacedFileTest, AFileThatAppearedMeanwhileIsNeverReplaced) {
-    const fs::path path = Out() / "r.xml";
     const std::vector<std::pair<const char*, std::function<void()>>> planted = {
-        {"regular file", [&] { WriteFileBytes(path, "planted"); }},
-        {"link", [&] { fs::create_symlink(m_tree.Unix("elsewhere"), path); }},
-        {"folder", [&] { fs::create_directory(path); }},
+        {"regular file", [&] { WriteFileBytes(At("r.xml"), "planted"); }},
+        {"folder", [&] { fs::create_directory(At("r.xml")); }},
     };
     for (const auto& [what, plant] : planted) {
         SCOPED_TRACE(what);
-        fs::remove_all(path);
-        EXPECT_FALSE(Place("C:\\out\\r.xml", Placement::NewOnly, "report", plant));
-        EXPECT_TRUE(Others(Out(), "r.xml").empty());
-        if (fs::is_regular_file(fs::symlink_status(path))) {
-            EXPECT_EQ(ReadFileBytes(path), "planted");
+        fs::remove_all(At("r.xml"));
+        EXPECT_FALSE(Place("r.xml", Placement::NewOnly, "report", plant));
+        EXPECT_TRUE(Others({"r.xml"}).empty());
+        if (fs::is_regular_file(At("r.xml"))) {
+            EXPECT_EQ(ReadFileBytes(At("r.xml")), "planted");
         }
     }
-    EXPECT_FALSE(fs::exists(m_tree.Unix("elsewhere")));
 }
 
-// Replacing: only a regular file with one link at the path itself is replaced; it keeps its
-// permissions and its group.
-TEST_F(PlacedFileTest, ReplacesOnlyARegularFileWithOneLinkKeepingItsPermissionsAndGroup) {
-    const fs::path path = Out() / "r.xml";
-    WriteFileBytes(path, "old");
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    struct stat before {};
-    ASSERT_EQ(::stat(path.c_str(), &before), 0);
-    // Root may give any group; another user keeps one of theirs.
-    const gid_t group = ::geteuid() == 0 ? 4242 : before.st_gid;
-    ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), group), 0);
-    ASSERT_TRUE(Place("C:\\out\\r.xml", Placement::Replace, "new"));
-    EXPECT_EQ(ReadFileBytes(path), "new");
-    EXPECT_EQ(ModeOf(path), 0640u);
-    struct stat after {};
-    ASSERT_EQ(::stat(path.c_str(), &after), 0);
-    EXPECT_EQ(after.st_gid, group);
-    EXPECT_NE(after.st_ino, before.st_ino);
+// Replacing: a regular file with one name is replaced whole; a folder or a file with a second
+// name is left as it is and the run fails; with nothing there, the report is made new.
+TEST_F(PlacedFileTest, ReplacesOnlyARegularFileWithOneName) {
+    WriteFileBytes(At("r.xml"), "an older and longer report");
+    ASSERT_TRUE(Place("r.xml", Placement::Replace, "new"));
+    EXPECT_EQ(ReadFileBytes(At("r.xml")), "new");
+    EXPECT_TRUE(Others({"r.xml"}).empty());
 
-    const fs::path kept = m_tree.Unix("kept");
-    WriteFileBytes(kept, "kept");
+    WriteFileBytes(At("kept"), "kept");
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
-        {"link to a file", [&] { fs::create_symlink(kept, path); }},
-        {"second hard link", [&] { fs::create_hard_link(kept, path); }},
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
-        {"folder", [&] { fs::create_directory(path); }},
+        {"second name of a file", [&] { fs::create_hard_link(At("kept"), At("r.xml")); }},
+        {"folder", [&] { fs::create_directory(At("r.xml")); }},
     };
     for (const auto& [what, make] : refused) {
         SCOPED_TRACE(what);
-        fs::remove_all(path);
+        fs::remove_all(At("r.xml"));
         make();
-        EXPECT_FALSE(Place("C:\\out\\r.xml", Placement::Replace));
-        EXPECT_EQ(ReadFileBytes(kept), "kept");
-        EXPECT_TRUE(Others(Out(), "r.xml").empty());
+        EXPECT_FALSE(Place("r.xml", Placement::Replace));
+        EXPECT_EQ(ReadFileBytes(At("kept")), "kept");
+        EXPECT_TRUE(Others({"r.xml", "kept"}).empty());
     }
-    fs::remove_all(path);
-    EXPECT_TRUE(Place("C:\\out\\r.xml", Placement::Replace, "made"));  // none there: made new
-    EXPECT_EQ(ReadFileBytes(path), "made");
+    fs::remove_all(At("r.xml"));
+    EXPECT_TRUE(Place("r.xml", Placement::Replace, "made"));
+    EXPECT_EQ(ReadFileBytes(At("r.xml")), "made");
 }
 
-// The folder is walked anew at write time: a link on the way is followed only while it stays
-// inside the drive's mapped folder.
-TEST_F(PlacedFileTest, LinksOnTheWayStayInsideTheMappedFolder) {
-    const fs::path outside = m_tree.Unix("outside");
-    fs::create_directories(outside);
-    fs::create_directories(C() / "real" / "deep");
-    struct Case {
-        const char* what;
-        fs::path link;
-        fs::path target;
-        bool written;
-    };
-    const std::vector<Case> cases = {
-        {"absolute link inside", C() / "in-abs", C() / "real", true},
-        {"relative link inside", C() / "out" / "in-rel", "../real/deep", true},
-        {"absolute link outside", C() / "out-abs", outside, false},
-        {"relative link climbing out", C() / "out-rel", "../outside", false},
-        {"link to the map's parent", C() / "up", "..", false},
-        {"loop", C() / "loop", "loop", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::create_symlink(c.target, c.link);
-        const std::string linkName = c.link.lexically_relative(C()).string();
-        std::string path = "C:\\" + linkName + "\\r.xml";
-        for (char& ch : path) ch = ch == '/' ? '\\' : ch;
-        EXPECT_EQ(Place(path, Placement::NewOnly), c.written);
-        EXPECT_TRUE(fs::is_empty(outside));
+TEST_F(PlacedFileTest, AMissingFolderOrAPathWithoutANameIsRefused) {
+    for (const std::string& path : {Windows("no\\such\\r.xml"), Windows("r.xml\\")}) {
+        CPlacedFile file;
+        EXPECT_FALSE(file.Open(path, Placement::NewOnly)) << path;
+        EXPECT_EQ(file.Fd(), -1) << path;
     }
-    EXPECT_EQ(ReadFileBytes(C() / "real" / "r.xml"), "report");
-    EXPECT_EQ(ReadFileBytes(C() / "real" / "deep" / "r.xml"), "report");
-}
-
-// Where no new file can be made beside it (a folder the user may not add to, a sticky folder
-// whose file is another user's) the agreed file is written as it is, as the report always was;
-// a new report there fails.
-TEST_F(PlacedFileTest, WhereNoNewFileCanBeMadeTheAgreedFileIsWrittenInPlace) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make another user's sticky folder";
-    fs::permissions(m_tree.Unix(""), fs::perms::all);
-    fs::permissions(C(), fs::perms::all);
-    const fs::path locked = C() / "locked";
-    const fs::path sticky = C() / "sticky";
-    fs::create_directories(locked);
-    fs::create_directories(sticky);
-    for (const fs::path& folder : {locked, sticky}) {
-        WriteFileBytes(folder / "r.xml", "old");
-        ASSERT_EQ(::chmod((folder / "r.xml").c_str(), 0666), 0);
-    }
-    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
-    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
-    EXPECT_TRUE(test::RunAsOtherUser([&] {
-        return Place("C:\\locked\\r.xml", Placement::Replace, "new") &&
-               Place("C:\\sticky\\r.xml", Placement::Replace, "new") &&
-               !Place("C:\\locked\\n.xml", Placement::NewOnly);
-    }));
-    EXPECT_EQ(ReadFileBytes(locked / "r.xml"), "new");
-    EXPECT_EQ(ReadFileBytes(sticky / "r.xml"), "new");
-    EXPECT_TRUE(Others(locked, "r.xml").empty());
-    EXPECT_TRUE(Others(sticky, "r.xml").empty());
-    ::chmod(locked.c_str(), 0755);
+    EXPECT_TRUE(Others({}).empty());
 }
 
 }  // namespace

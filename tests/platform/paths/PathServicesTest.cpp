@@ -65,64 +65,6 @@ TEST_F(PathServicesTest, AccessTestsTheMappedFile) {
     EXPECT_EQ(_access("\\\\server\\other", kAccessExists), -1);
 }
 
-TEST(SplitPathTest, SplitsByCharacter) {
-    const struct {
-        std::string path, drive, dir, fname, ext;
-    } cases[] = {
-        {"C:\\a\\b.xml", "C:", "\\a\\", "b", ".xml"},
-        {"C:x.tar.gz", "C:", "", "x.tar", ".gz"},
-        {"C:\\a.b\\c", "C:", "\\a.b\\", "c", ""},
-        {"\\\\srv\\sh\\f.txt", "", "\\\\srv\\sh\\", "f", ".txt"},
-        {"a/b\\c.", "", "a/b\\", "c", "."},
-        {"C:\\" + kHyo + "x.xml", "C:", "\\", kHyo + "x", ".xml"},
-        {"C:\\" + kHyo + "\\", "C:", "\\" + kHyo + "\\", "", ""},
-        {"", "", "", "", ""},
-    };
-    for (const auto& c : cases) {
-        std::string drive, dir, fname, ext;
-        _splitpath(c.path, &drive, &dir, &fname, &ext);
-        EXPECT_EQ(drive, c.drive) << c.path;
-        EXPECT_EQ(dir, c.dir) << c.path;
-        EXPECT_EQ(fname, c.fname) << c.path;
-        EXPECT_EQ(ext, c.ext) << c.path;
-    }
-}
-
-// The shell strips the last part until a root is left ("\", "X:\", or a network path with no
-// backslash after its share name); a path that runs out of parts first fails, cut as far as it
-// went. Skipping the root needs a drive's "X:\", a "\" or a whole \\server\share.
-TEST(PathRootTest, SkipAndStripFindTheRootAsTheShellDoes) {
-    const struct {
-        std::string path;
-        std::optional<std::size_t> skip;
-        BOOL stripped;
-        std::string root;
-    } cases[] = {
-        {"C:\\a\\b\\", 3, 1, "C:\\"},
-        {"C:\\", 3, 1, "C:\\"},
-        {"C:\\" + kHyo + "\\x", 3, 1, "C:\\"},
-        {"C:a", std::nullopt, 0, "C:"},
-        {"C:", std::nullopt, 0, "C:"},
-        {"\\\\server\\share\\a\\", 15, 1, "\\\\server\\share"},
-        {"\\\\server\\share", 14, 1, "\\\\server\\share"},
-        {"\\\\server", std::nullopt, 1, "\\\\server"},
-        {"\\\\a", std::nullopt, 1, "\\\\a"},
-        {"\\\\a\\", std::nullopt, 1, "\\\\a\\"},
-        {"\\\\", std::nullopt, 1, "\\\\"},
-        {"\\\\a\\\\b", std::nullopt, 1, "\\\\a\\"},  // an empty share name
-        {"\\\\?\\C:\\x", 7, 0, "\\\\?\\C:\\"},
-        {"\\a\\b", 1, 1, "\\"},
-        {"a\\b", std::nullopt, 0, ""},
-        {"", std::nullopt, 0, ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PathSkipRootA(c.path), c.skip) << c.path;
-        std::string path = c.path;
-        EXPECT_EQ(PathStripToRootA(&path), c.stripped) << c.path;
-        EXPECT_EQ(path, c.root) << c.path;
-    }
-}
-
 TEST_F(PathServicesTest, FoldersAreMadeAndRemovedUnderTheirUnixNames) {
     const std::string folder = "C:\\" + kHyo + "\\";
     EXPECT_FALSE(PathIsDirectoryA(folder));

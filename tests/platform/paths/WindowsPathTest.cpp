@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/paths/PathRoot.h"
 #include "platform/paths/WindowsPath.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempFolder.h"
@@ -20,41 +19,6 @@ protected:
     void SetUp() override { DriveMap::SetCurrent(DriveMap::FromIniText(kMapText).value()); }
     void TearDown() override { DriveMap::SetCurrent(DriveMap::Default()); }
 };
-
-TEST(PathRootTest, OneParserTellsEveryKindOfRoot) {
-    const struct {
-        const char* path;
-        PathRootKind kind;
-        std::size_t end;
-        const char* server;
-        const char* share;
-    } cases[] = {
-        {"C:\\a", PathRootKind::DriveAbsolute, 3, "", ""},
-        {"c:/a", PathRootKind::DriveAbsolute, 3, "", ""},
-        {"Z:x.xml", PathRootKind::DriveRelative, 2, "", ""},
-        {"C:", PathRootKind::DriveRelative, 2, "", ""},
-        {"\\a", PathRootKind::Rooted, 1, "", ""},
-        {"\\\\srv\\sh\\a", PathRootKind::Share, 9, "srv", "sh"},
-        {"\\\\srv\\sh", PathRootKind::Share, 8, "srv", "sh"},
-        {"\\\\srv", PathRootKind::Share, 5, "srv", ""},
-        {"\\\\\\sh\\a", PathRootKind::Share, 6, "", "sh"},  // an empty server name
-        {"//srv/sh/a", PathRootKind::Share, 9, "srv", "sh"},
-        {"a\\b", PathRootKind::Relative, 0, "", ""},
-        {"", PathRootKind::Relative, 0, "", ""},
-        {"\x95\x5C\\a", PathRootKind::Relative, 0, "", ""},  // 表 is no separator
-    };
-    for (const auto& c : cases) {
-        const PathRoot root = ParsePathRoot(c.path);
-        EXPECT_EQ(root.kind, c.kind) << c.path;
-        EXPECT_EQ(root.end, c.end) << c.path;
-        EXPECT_EQ(root.server, c.server) << c.path;
-        EXPECT_EQ(root.share, c.share) << c.path;
-    }
-    EXPECT_TRUE(ParsePathRoot("\\\\?\\C:\\x").isDevice);
-    EXPECT_TRUE(ParsePathRoot("\\\\.\\pipe\\x").isDevice);
-    EXPECT_EQ(ParsePathRoot("//srv/sh", PathSeparators::BackslashOnly).kind,
-              PathRootKind::Relative);
-}
 
 TEST_F(WindowsPathTest, ResolvesDotsWithinTheRootOfItsDriveOrShare) {
     const std::string hyou = "\x95\x5C";  // 表: trail byte 0x5C stays part of the name
@@ -140,45 +104,10 @@ TEST_F(WindowsPathTest, UnixPathsComeBackByTheLongestMappedFolder) {
     EXPECT_EQ(ToWindowsPath("/tmp/表").value(), "Z:\\tmp\\" + test::Sjis("表"));
     EXPECT_EQ(ToWindowsPath("/").value(), "Z:\\");
     EXPECT_EQ(ToWindowsPath("a/表").value(), "a\\" + test::Sjis("表"));  // relative stays so
-}
-
-TEST(DriveMapTest, AWrongEntryIsNamedAndNothingIsTaken) {
-    const struct {
-        const char* text;
-        const char* fault;  // empty: the map is taken
-    } cases[] = {
-        {"[Drives]\nC=/srv/c\nd=/srv/d,CDROM\n[Shares]\n\\\\s\\h=/mnt/h\n", ""},
-        {"[Other]\nwhatever\n[Drives]\n; a comment\n", ""},
-        {"[Drives]\nCD=/srv/c\n", "CD=/srv/c"},
-        {"[Drives]\n1=/srv/c\n", "1=/srv/c"},
-        {"[Drives]\nC=/srv/c,floppy\n", "C=/srv/c,floppy"},
-        {"[Drives]\nC=srv/c\n", "C=srv/c"},
-        {"[Drives]\nC=\n", "C="},
-        {"[Drives]\nC=,fixed\n", "C=,fixed"},
-        {"[Shares]\n\\\\server=/mnt/s\n", "\\\\server=/mnt/s"},
-        {"[Shares]\n\\\\server\\share\\sub=/mnt/s\n", "\\\\server\\share\\sub=/mnt/s"},
-        {"[Shares]\n\\\\\\share=/mnt/s\n", "\\\\\\share=/mnt/s"},
-        {"[Shares]\n\\\\?\\C:=/mnt/s\n", "\\\\?\\C:=/mnt/s"},
-        {"[Shares]\nserver\\share=/mnt/s\n", "server\\share=/mnt/s"},
-        {"[Shares]\n\\\\server\\a/b=/mnt/s\n", "\\\\server\\a/b=/mnt/s"},  // a/b is no share
-        {"[Shares]\n\\\\s\\h=mnt\n", "\\\\s\\h=mnt"},
-    };
-    for (const auto& c : cases) {
-        std::string fault;
-        const auto map = DriveMap::FromIniText(c.text, &fault);
-        EXPECT_EQ(map.has_value(), *c.fault == '\0') << c.text;
-        EXPECT_EQ(fault, c.fault) << c.text;
-    }
-    const auto map = DriveMap::FromIniText(cases[0].text).value();
-    EXPECT_EQ(map.FindDrive('d')->kind, DriveKind::Cdrom);
-    EXPECT_EQ(*map.FindShare("S", "H"), "/mnt/h");
-
-    // Share names match without regard to ASCII case, but a trail byte is no letter: ア (83 41)
-    // and ャ (83 61) name two shares.
-    const auto kana = DriveMap::FromIniText("[Shares]\n\\\\s\\ア=/mnt/a\n").value();
-    EXPECT_NE(kana.FindShare("s", test::Sjis("ア")), nullptr);
-    EXPECT_EQ(kana.FindShare("s", test::Sjis("ャ")), nullptr);
-    EXPECT_EQ(map.FindDrive('Z')->unixFolder, "/");
+    // A name whose code page 932 form reads back as another name is not taken: ¥ would become a
+    // separator, 〜 the 81 60 that reads back as ～.
+    EXPECT_EQ(ToWindowsPath("/tmp/a¥b"), std::nullopt);
+    EXPECT_EQ(ToWindowsPath("/srv/c/prog〜x"), std::nullopt);
 }
 
 class DriveMapLoadTest : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include "quorvel/engine/store/StoreScan.h"
 #include "tests/quorvel/support/ToolRun.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 
 namespace quorvel {
@@ -267,7 +268,7 @@ std::int32_t Answer(Call call) {
 
 void BuildWithSqlite(const std::filesystem::path& path, const std::string& sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
         << (error != nullptr ? error : "");
@@ -284,7 +285,8 @@ TEST(BrokenStoreValues, LoadRefusesThemAndTheEngineFailsTheCallThatReadsThem) {
         WriteFileBytes(fixturePath, fixture);
 
         const auto loaded = folder.Path() / "loaded.db";
-        const test::ToolRun load = test::RunTool(folder, {"load", fixturePath, loaded});
+        const test::ToolRun load =
+            test::RunTool(folder, {"load", fixturePath.string(), loaded.string()});
         EXPECT_EQ(load.status, 1);
         EXPECT_EQ(load.err,
                   "quorvel-host: " + fixturePath.string() + ": " + std::string(c.problem) + "\n");
@@ -296,11 +298,11 @@ TEST(BrokenStoreValues, LoadRefusesThemAndTheEngineFailsTheCallThatReadsThem) {
 
         const auto written = folder.Path() / "written.db";
         BuildWithSqlite(written, fixture);
-        setenv("QUORVEL_STORE", written.c_str(), 1);
+        ferrolin::test::SetEnvironment("QUORVEL_STORE", written.string());
         testing::internal::CaptureStderr();
         const std::int32_t status = Answer(c.call);
         const std::string said = testing::internal::GetCapturedStderr();
-        unsetenv("QUORVEL_STORE");
+        ferrolin::test::UnsetEnvironment("QUORVEL_STORE");
         EXPECT_EQ(status, kEngineBadData);
         EXPECT_EQ(said, "quorvel: " + std::string(c.problem) + "\n");
     }
@@ -369,11 +371,11 @@ TEST(BrokenStoreValues, TheGoodDataPassesBoth) {
     TempFolder folder;
     const std::string fixture = LooseSchema() + kGoodData;
     WriteFileBytes(folder.Path() / "f.sql", fixture);
-    const test::ToolRun load =
-        test::RunTool(folder, {"load", folder.Path() / "f.sql", folder.Path() / "s.db"});
+    const test::ToolRun load = test::RunTool(
+        folder, {"load", (folder.Path() / "f.sql").string(), (folder.Path() / "s.db").string()});
     EXPECT_EQ(load.status, 0) << load.err;
     BuildWithSqlite(folder.Path() / "w.db", fixture);
-    setenv("QUORVEL_STORE", (folder.Path() / "w.db").c_str(), 1);
+    ferrolin::test::SetEnvironment("QUORVEL_STORE", (folder.Path() / "w.db").string());
     testing::internal::CaptureStderr();
     EXPECT_EQ(Answer(Call::CurrentUser), 0);
     EXPECT_EQ(Answer(Call::AppFolder), 0);
@@ -384,7 +386,7 @@ TEST(BrokenStoreValues, TheGoodDataPassesBoth) {
     EXPECT_EQ(Answer(Call::Cursor), ferrolin::kHostEndOfData);
     EXPECT_EQ(Answer(Call::Notes), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    unsetenv("QUORVEL_STORE");
+    ferrolin::test::UnsetEnvironment("QUORVEL_STORE");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "tests/quorvel/support/StoreFixture.h"
 #include "tests/quorvel/support/ToolRun.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 
 namespace quorvel {
 namespace {
@@ -149,7 +150,7 @@ std::int32_t RunOnFreshStore(const EngineCall& call, const StoreFixture& fixture
     HostStore store;
     vfs.CountOnly(fault);
     std::string error;
-    EXPECT_TRUE(store.OpenPath(fixture.StorePath(), &error)) << error;
+    EXPECT_TRUE(store.OpenPath(fixture.StorePath().string(), &error)) << error;
     // Nobody else holds the store: a busy answer is the file system's, and waiting would only
     // make the test slow.
     sqlite3_busy_timeout(store.Db(), 0);
@@ -194,9 +195,9 @@ TEST(StoreReadFailure, EveryCallFailedAtAnyOfItsReadsAnswersTheReadFailureStatus
 TEST(StoreReadFailure, AStoreHeldByAWriterIsWaitedFor) {
     const StoreFixture fixture(kData);
     HostStore store;
-    ASSERT_TRUE(store.OpenPath(fixture.StorePath()));
+    ASSERT_TRUE(store.OpenPath(fixture.StorePath().string()));
     sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open(fixture.StorePath().c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(fixture.StorePath().string().c_str(), &writer), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     std::thread release([writer] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -211,47 +212,55 @@ TEST(StoreReadFailure, AStoreHeldByAWriterIsWaitedFor) {
 
 // A view reads whatever its SQL computes, a recursive one without end: the store is refused as
 // it is opened, before anything reads it, and so is a fixture that `load` would make of it.
-TEST(StoreReadFailure, ContractTablesThatAreViewsAreRefusedWhenTheStoreIsOpened) {
-    struct Case {
-        const char* replace;
-        const char* problem;
-    };
-    const Case cases[] = {
-        {"DROP TABLE data_set; CREATE TABLE data_rows AS SELECT 1 AS walk_order, 'D1' AS data_id,"
-         " 1 AS data_no, 'A' AS company_name, 20240401 AS period_start, 20250331 AS period_end,"
-         " 0 AS manufacturing_cost_flag, 0 AS period15_flag, 0 AS intro_month,"
-         " 1 AS company_law_flag, 1 AS tax_settings_readable, 0 AS amount_basis_flag;"
-         "CREATE VIEW data_set AS SELECT * FROM data_rows",
-         "table data_set is a view, not a table"},
-        {"DROP TABLE account; CREATE VIEW account AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
-         "SELECT x + 1 FROM n) SELECT 'D1' AS data_id, x AS seq, x AS account_code, 'a' AS "
-         "formal_name, '' AS second_name, 0 AS status, 1 AS balance_side, 0 AS nature_code FROM n",
-         "table account is a view, not a table"},
-        {"DROP TABLE statement_text;"
-         "CREATE VIRTUAL TABLE statement_text USING fts5(data_id, kind, body)",
-         "table statement_text is a virtual table, not a table"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.problem);
-        const StoreFixture fixture(c.replace);
-        const auto started = std::chrono::steady_clock::now();
-        HostStore store;
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(StandInConnection(store).Initiate(), kEngineStoreError);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "quorvel: host store " + fixture.StorePath().string() + ": " + c.problem + "\n");
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+// A contract table replaced by `replace` is refused with `problem` when the store is opened, at
+// once, and by load.
+void ExpectRefusedWhenOpened(const char* replace, const std::string& problem) {
+    SCOPED_TRACE(problem);
+    const StoreFixture fixture(replace);
+    const auto started = std::chrono::steady_clock::now();
+    HostStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StandInConnection(store).Initiate(), kEngineStoreError);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quorvel: host store " + fixture.StorePath().string() + ": " + problem + "\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 
-        const auto fixturePath = fixture.Folder().Path() / "f.sql";
-        ferrolin::test::WriteFileBytes(fixturePath,
-                                       std::string(ContractSchemaSql()) + c.replace + ";\n");
-        const auto loaded = fixture.Folder().Path() / "loaded.db";
-        const test::ToolRun load = test::RunTool(fixture.Folder(), {"load", fixturePath, loaded});
-        EXPECT_EQ(load.status, 1);
-        EXPECT_EQ(load.err, "quorvel-host: " + fixturePath.string() +
-                                ": not a host store: " + c.problem + "\n");
-        EXPECT_FALSE(std::filesystem::exists(loaded));
+    const auto fixturePath = fixture.Folder().Path() / "f.sql";
+    ferrolin::test::WriteFileBytes(fixturePath, std::string(ContractSchemaSql()) + replace + ";\n");
+    const auto loaded = fixture.Folder().Path() / "loaded.db";
+    const test::ToolRun load =
+        test::RunTool(fixture.Folder(), {"load", fixturePath.string(), loaded.string()});
+    EXPECT_EQ(load.status, 1);
+    EXPECT_EQ(load.err,
+              "quorvel-host: " + fixturePath.string() + ": not a host store: " + problem + "\n");
+    EXPECT_FALSE(std::filesystem::exists(loaded));
+}
+
+TEST(StoreReadFailure, ContractTablesThatAreViewsAreRefusedWhenTheStoreIsOpened) {
+    ExpectRefusedWhenOpened(
+        "DROP TABLE data_set; CREATE TABLE data_rows AS SELECT 1 AS walk_order, 'D1' AS data_id,"
+        " 1 AS data_no, 'A' AS company_name, 20240401 AS period_start, 20250331 AS period_end,"
+        " 0 AS manufacturing_cost_flag, 0 AS period15_flag, 0 AS intro_month,"
+        " 1 AS company_law_flag, 1 AS tax_settings_readable, 0 AS amount_basis_flag;"
+        "CREATE VIEW data_set AS SELECT * FROM data_rows",
+        "table data_set is a view, not a table");
+    ExpectRefusedWhenOpened(
+        "DROP TABLE account; CREATE VIEW account AS WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL "
+        "SELECT x + 1 FROM n) SELECT 'D1' AS data_id, x AS seq, x AS account_code, 'a' AS "
+        "formal_name, '' AS second_name, 0 AS status, 1 AS balance_side, 0 AS nature_code FROM n",
+        "table account is a view, not a table");
+}
+
+TEST(StoreReadFailure, AContractTableThatIsAVirtualTableIsRefusedWhenTheStoreIsOpened) {
+    if (!sqlite3_compileoption_used("ENABLE_FTS5")) {
+        GTEST_SKIP() << "this SQLite is built without FTS5, the virtual table module the case "
+                        "makes its table with (the Windows build's SQLite from "
+                        "scripts/windows-deps)";
     }
+    ExpectRefusedWhenOpened(
+        "DROP TABLE statement_text;"
+        "CREATE VIRTUAL TABLE statement_text USING fts5(data_id, kind, body)",
+        "table statement_text is a virtual table, not a table");
 }
 
 }  // namespace

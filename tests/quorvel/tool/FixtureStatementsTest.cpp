@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -13,7 +14,7 @@ namespace quorvel {
 namespace {
 
 struct Split {
-    std::vector<std::pair<long, std::string>> statements;  // line, text
+    std::vector<std::pair<std::int64_t, std::string>> statements;  // line, text
     std::string error;
 };
 
@@ -40,7 +41,7 @@ Split SplitFixture(const std::string& text, std::size_t chunkBytes) {
 // statement needs no semicolon. Every chunk size splits alike, from one byte (a statement always
 // longer than the chunk) up.
 TEST(FixtureStatements, AStatementEndsWhereSqliteFindsItWhole) {
-    const std::vector<std::pair<long, std::string>> expected = {
+    const std::vector<std::pair<std::int64_t, std::string>> expected = {
         {1, "CREATE TABLE t (a TEXT, \"b;c\" TEXT);"},
         {1, "\n-- a comment; not a statement\nINSERT INTO t VALUES ('x;y', 'it''s;');"},
         {3, "\r\n/* ; */ INSERT INTO t (a) VALUES (';');"},

@@ -8,6 +8,7 @@
 #include "quorvel/engine/store/EngineStatus.h"
 #include "tests/quorvel/support/StoreFixture.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 
 namespace quorvel {
 namespace {
@@ -48,12 +49,12 @@ TEST(StandInConnection, InitiateFailsWithoutAReadableStore) {
     for (const std::string& path :
          {(folder / "absent.db").string(), (folder / "garbage.db").string(),
           missingColumn.StorePath().string(), std::string()}) {
-        setenv("QUORVEL_STORE", path.c_str(), 1);
+        ferrolin::test::SetEnvironment("QUORVEL_STORE", path);
         HostStore store;
         StandInConnection connection(store);
         EXPECT_EQ(connection.Initiate(), kEngineStoreError) << path;
     }
-    unsetenv("QUORVEL_STORE");
+    ferrolin::test::UnsetEnvironment("QUORVEL_STORE");
     HostStore store;
     EXPECT_EQ(StandInConnection(store).Initiate(), kEngineStoreError);
 }

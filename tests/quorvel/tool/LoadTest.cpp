@@ -1,23 +1,18 @@
-// quorvel-host load and launch, run as the programs they are.
+// quorvel-host load and schema, run as the program they are: the same on both systems.
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
-#include <vector>
+#include <string>
 
-#include "platform/hostwindow/HostWindowFolder.h"
 #include "quorvel/engine/store/HostStore.h"
 #include "quorvel/engine/store/Statement.h"
 #include "quorvel/engine/store/StoreContract.h"
 #include "tests/quorvel/support/ToolRun.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Environment.h"
 #include "tests/support/TempFolder.h"
 
 namespace quorvel {
@@ -50,14 +45,15 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
     WriteFileBytes(store, "old contents");
     for (const Case& c : cases) {
         WriteFileBytes(folder.Path() / "f.sql", c.script);
-        const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+        const ToolRun run =
+            RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store.string()});
         EXPECT_EQ(run.status, c.status) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         if (c.status != 0) {
             EXPECT_EQ(ReadFileBytes(store), "old contents") << "a failed load keeps the store";
         } else {
             HostStore opened;
-            ASSERT_TRUE(opened.OpenPath(store));
+            ASSERT_TRUE(opened.OpenPath(store.string()));
             EXPECT_EQ(opened.TextSetting("current_user", ""), ferrolin::test::Sjis("鈴木"));
             opened.Close();
             WriteFileBytes(store, "old contents");
@@ -66,7 +62,8 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
     // The SQL error names the line on which the failing statement starts.
     WriteFileBytes(folder.Path() / "f.sql", schema + "\n\nINSERT INTO nowhere VALUES (1);");
     const auto lines = std::count(schema.begin(), schema.end(), '\n');
-    const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+    const ToolRun run =
+        RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store.string()});
     EXPECT_NE(run.err.find("line " + std::to_string(lines + 3) + ":"), std::string::npos)
         << run.err;
     // Nothing is left beside the store.
@@ -80,7 +77,7 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
 // One value of the new store, read as text.
 std::string StoreValue(const std::filesystem::path& store, const std::string& sql) {
     HostStore opened;
-    if (!opened.OpenPath(store)) return "cannot open";
+    if (!opened.OpenPath(store.string())) return "cannot open";
     Statement query(opened.Db(), sql.c_str());
     return query.Next() == Statement::Step::Row ? query.Raw(0) : "no row";
 }
@@ -92,7 +89,8 @@ TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
     TempFolder folder;
     const auto store = folder.Path() / "s.db";
     const std::string schema = ContractSchemaSql();
-    const long first = 1 + std::count(schema.begin(), schema.end(), '\n');  // the data's line
+    const std::int64_t first =
+        1 + std::count(schema.begin(), schema.end(), '\n');  // the data's line
     const std::string line = "line " + std::to_string(first);
     const std::string longBody(300 * 1024, 'n');
     struct Case {
@@ -145,7 +143,8 @@ TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
         SCOPED_TRACE(c.data.substr(0, 80));
         WriteFileBytes(store, "old contents");
         WriteFileBytes(folder.Path() / "f.sql", schema + c.data);
-        const ToolRun run = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+        const ToolRun run =
+            RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store.string()});
         if (c.message.empty()) {
             EXPECT_EQ(run.status, 0) << run.err;
             EXPECT_EQ(StoreValue(store, c.query), c.value);
@@ -158,20 +157,27 @@ TEST(QuorvelHostLoad, RunsTheFixtureAsSqliteWould) {
     }
 }
 
-TEST(QuorvelHostLoad, TheStoreIsAnOrdinaryFileOfTheUser) {
+// A path as the tool and the engine take it: UTF-8 on Linux, the Windows path in UTF-8 there.
+std::string NativePath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Names beyond the ANSI code page reach the file calls whole: the tool's words, the fixture it
+// reads, the store it puts in place, and QUORVEL_STORE as the engine opens it.
+TEST(QuorvelHostLoad, FilesNamedInJapanese) {
     TempFolder folder;
-    const auto fixture = folder.Path() / "f.sql";
-    WriteFileBytes(fixture, ContractSchemaSql());
-    const auto store = folder.Path() / "s.db";
-    for (const mode_t mask : {022, 027, 077}) {
-        const mode_t old = umask(mask);
-        const ToolRun run = RunTool(folder, {"load", fixture, store});
-        umask(old);
-        ASSERT_EQ(run.status, 0) << run.err;
-        struct stat info {};
-        ASSERT_EQ(stat(store.c_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
-    }
+    const auto fixture = folder.Path() / u8"帳簿.sql";
+    const auto store = folder.Path() / u8"帳簿.db";
+    WriteFileBytes(
+        fixture, std::string(ContractSchemaSql()) + "INSERT INTO host_setting VALUES ('k', 'v');");
+    const ToolRun run = RunTool(folder, {"load", NativePath(fixture), NativePath(store)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ferrolin::test::ScopedEnvironment variable("QUORVEL_STORE", NativePath(store));
+    HostStore opened;
+    std::string error;
+    ASSERT_TRUE(opened.Open(&error)) << error;
+    EXPECT_EQ(opened.TextSetting("k", ""), "v");
 }
 
 TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
@@ -184,10 +190,11 @@ TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
     WriteFileBytes(folder.Path() / "f.sql",
                    schema.out + "INSERT INTO host_setting VALUES ('exp_sys_link', '3');");
     const auto store = folder.Path() / "s.db";
-    const ToolRun load = RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store});
+    const ToolRun load =
+        RunTool(folder, {"load", (folder.Path() / "f.sql").string(), store.string()});
     ASSERT_EQ(load.status, 0) << load.err;
     HostStore opened;
-    ASSERT_TRUE(opened.OpenPath(store));
+    ASSERT_TRUE(opened.OpenPath(store.string()));
     EXPECT_EQ(opened.TextSetting("exp_sys_link", ""), "3");
 }
 
@@ -198,10 +205,10 @@ TEST(QuorvelHostLoad, TheSampleCompanyIsAConsistentStore) {
     WriteFileBytes(fixture, ContractSchemaSql() + ReadFileBytes(std::string(QUORVEL_SAMPLES_DIR) +
                                                                 "/sample-company.sql"));
     const auto store = folder.Path() / "sample.db";
-    const ToolRun run = RunTool(folder, {"load", fixture, store});
+    const ToolRun run = RunTool(folder, {"load", fixture.string(), store.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     HostStore opened;
-    ASSERT_TRUE(opened.OpenPath(store));
+    ASSERT_TRUE(opened.OpenPath(store.string()));
     // Posted balance-sheet accounts balance once the year's net income is carried into them,
     // and the posted income and manufacturing accounts add up to the net income account.
     Statement query(opened.Db(), R"sql(
@@ -219,110 +226,6 @@ WHERE a.data_id = 'MINATO2024' GROUP BY m.amount_set)sql");
         EXPECT_GT(query.Int(3), 0);
     }
     EXPECT_EQ(sets, 2);
-}
-
-class QuorvelHostLaunch : public ::testing::Test {
-protected:
-    void SetUp() override { setenv("XDG_RUNTIME_DIR", m_runtime.Path().c_str(), 1); }
-    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
-
-    ToolRun Launch(const std::vector<std::string>& options, const std::vector<std::string>& probe) {
-        std::vector<std::string> args = {"launch"};
-        args.insert(args.end(), options.begin(), options.end());
-        args.push_back("--");
-        args.push_back(QUORVEL_WINDOW_PROBE_BIN);
-        args.insert(args.end(), probe.begin(), probe.end());
-        return RunTool(m_runtime, args);
-    }
-
-    TempFolder m_runtime;
-};
-
-TEST_F(QuorvelHostLaunch, PrintsTheWindowEventsAndEndsWithThePostedResult) {
-    const ToolRun run = Launch({"--window", "-1234", "--message", "32768", "--function", "3"}, {});
-    EXPECT_EQ(run.out,
-              "host window -1234: disabled\n"
-              "host window -1234: now parent of window 4294967297\n"
-              "host window -1234: posted message 32768 wparam 3 lparam 2\n"
-              "host window -1234: enabled\n"
-              "program exited with status 0\n");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "");
-    // The socket is gone with the host.
-    EXPECT_FALSE(std::filesystem::exists(m_runtime.Path() / "quorvel" / "-1234"));
-}
-
-TEST_F(QuorvelHostLaunch, WithoutAPostTheProgramsStatusStands) {
-    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {"nopost"});
-    EXPECT_EQ(run.out,
-              "host window 5: disabled\n"
-              "host window 5: now parent of window 4294967297\n"
-              "program exited with status 3\n");
-    EXPECT_EQ(run.status, 3);
-}
-
-TEST_F(QuorvelHostLaunch, ADatagramThatDoesNotParseIsLoggedAndIgnored) {
-    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {"garbage"});
-    EXPECT_EQ(run.err, "quorvel-host: ignored datagram \"enable  1\\x0a\"\n");
-    EXPECT_EQ(run.out.find("host window 5: disabled\n"), 0u) << run.out;
-    EXPECT_EQ(run.status, 2);
-}
-
-TEST_F(QuorvelHostLaunch, PassesTheCommandLineAndTheStore) {
-    // /bin/sh as the program shows what it was given.
-    const ToolRun run =
-        RunTool(m_runtime, {"launch", "--store", "/x/y.db", "--window", "7", "--message", "9",
-                            "--function", "70000", "--path", "C:\\a,b.xml", "--", "/bin/sh", "-c",
-                            "printf '%s\\n' \"$QUORVEL_STORE|$1\"; exit 4", "sh"});
-    EXPECT_EQ(run.out, "/x/y.db|7,9,70000,C:\\a,b.xml\nprogram exited with status 4\n");
-    EXPECT_EQ(run.status, 4);
-    const ToolRun raw = RunTool(
-        m_runtime, {"launch", "--args", " 12 ,x", "--", "/bin/sh", "-c", "echo \"[$1]\"", "sh"});
-    EXPECT_EQ(raw.out, "[ 12 ,x]\nprogram exited with status 0\n");
-}
-
-TEST_F(QuorvelHostLaunch, RefusesBadOptionsAndAnUnsafeFolder) {
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{"--window", "5"},
-          {"--window", "2147483648", "--message", "1", "--function", "1"},
-          {"--message", "1", "--function", "1"},
-          {"--window", "5", "--message", "x", "--function", "1"},
-          {"--frobnicate", "1"}}) {
-        EXPECT_EQ(Launch(options, {}).status, 125) << options[0] << " " << options[1];
-    }
-    const auto folder = m_runtime.Path() / "quorvel";
-    std::filesystem::create_directory(folder);
-    chmod(folder.c_str(), 0755);
-    const ToolRun run = Launch({"--window", "5", "--message", "1", "--function", "2"}, {});
-    EXPECT_EQ(run.status, 125);
-    EXPECT_NE(run.err.find("mode must be 0700"), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-}
-
-TEST_F(QuorvelHostLaunch, ReplacesADeadHostsSocketButNotALiveOne) {
-    std::string problem;
-    ASSERT_EQ(ferrolin::CheckHostWindowFolder(true, &problem),
-              ferrolin::HostWindowFolderState::Private);
-    const std::string path = *ferrolin::HostWindowSocketPath(5);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path.c_str());
-    const int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
-    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    const std::vector<std::string> options = {"--window", "5", "--message", "1", "--function", "2"};
-    const ToolRun refused = Launch(options, {});
-    EXPECT_EQ(refused.status, 125);
-    EXPECT_NE(refused.err.find("another host already listens"), std::string::npos) << refused.err;
-    close(fd);  // the socket file stays behind, as after a host that died
-    const ToolRun run = Launch(options, {});
-    EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_EQ(run.out.find("host window 5: disabled\n"), 0u) << run.out;
-}
-
-TEST_F(QuorvelHostLaunch, AProgramThatCannotStart) {
-    const ToolRun run = RunTool(m_runtime, {"launch", "--", "/no/such/program"});
-    EXPECT_EQ(run.status, 127);
-    EXPECT_NE(run.err.find("cannot start /no/such/program"), std::string::npos);
 }
 
 }  // namespace
