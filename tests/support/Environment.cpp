@@ -4,6 +4,8 @@
 
 namespace ferrolin::test {
 
+const char* const kTempFolderVariable = "TMPDIR";
+
 void SetEnvironment(const std::string& name, const std::string& value) {
     ::setenv(name.c_str(), value.c_str(), 1);
 }

@@ -9,6 +9,10 @@
 
 namespace ferrolin::test {
 
+// The variable that names the temporary folder: TMPDIR on Linux, TMP on Windows (GetTempPathW
+// reads it first).
+extern const char* const kTempFolderVariable;
+
 void SetEnvironment(const std::string& name, const std::string& value);
 void UnsetEnvironment(const std::string& name);
 // None when the variable is not set.

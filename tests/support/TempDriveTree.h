@@ -1,9 +1,14 @@
 #pragma once
-// A temporary folder tree mapped as drives, for tests of Windows-form paths on the real file
-// system:  C: fixed, E: removable, N: remote, D: cdrom, R: ramdisk, \\server\share, and Z: as "/".
-// Q: (and every other letter) has no entry. The previous drive map comes back at the end.
+// A temporary folder tree as drives, for tests of Windows-form paths on the real file system.
+// On Linux it is mapped by the drive map: C: fixed, E: removable, N: remote, D: cdrom, R: ramdisk,
+// \\server\share, and Z: as "/"; Q: (and every other letter) has no entry; the previous map
+// comes back at the end. Windows has no drive map: there the tree is one real drive that
+// tests/support/wine-test-drive claims for the test program, standing for C: (C() names it);
+// the other drives and the share cannot be made for a test, so their cases skip on Windows with
+// OtherDrivesUnavailable()'s reason.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/paths/WindowsPath.h"
@@ -13,32 +18,26 @@ namespace ferrolin {
 
 class TempDriveTree {
 public:
-    TempDriveTree() : m_saved(DriveMap::Current()) {
-        const std::filesystem::path& root = m_folder.Path();
-        DriveMap map = DriveMap::Default();
-        const struct {
-            char letter;
-            const char* folder;
-            DriveKind kind;
-        } drives[] = {{'C', "c", DriveKind::Fixed},
-                      {'E', "e", DriveKind::Removable},
-                      {'N', "n", DriveKind::Remote},
-                      {'D', "d", DriveKind::Cdrom},
-                      {'R', "r", DriveKind::Ramdisk}};
-        for (const auto& d : drives) {
-            std::filesystem::create_directory(root / d.folder);
-            map.drives[d.letter] = DriveEntry{(root / d.folder).string(), d.kind};
-        }
-        std::filesystem::create_directory(root / "share");
-        map.shares["\\\\server\\share"] = (root / "share").string();
-        DriveMap::SetCurrent(map);
-    }
-    ~TempDriveTree() { DriveMap::SetCurrent(m_saved); }
+    TempDriveTree();
+    ~TempDriveTree();
     TempDriveTree(const TempDriveTree&) = delete;
     TempDriveTree& operator=(const TempDriveTree&) = delete;
 
-    // A path below the tree's root (UTF-8), e.g. Unix("c/a/b") for C:\a\b.
-    std::filesystem::path Unix(const std::string& below) const { return m_folder.Path() / below; }
+    // A path below the tree's root, e.g. Unix("c/a/b") for C:\a\b (on Windows the drive's own).
+    std::filesystem::path Unix(const std::string& below) const;
+    // The Windows form (code page 932) of `rest` on the drive that stands for C:, e.g.
+    // C("\\out\\r.xml") is C:\out\r.xml on Linux and the claimed drive's path on Windows.
+    std::string C(const std::string& rest = "") const;
+    // `text` with every "C:\\" in it on that drive: paths within settings records and messages.
+    std::string OnC(const std::string& text) const;
+    // Why the drives other than C:, the share and an unmapped Q: cannot be had here; none on Linux.
+    static std::optional<std::string> OtherDrivesUnavailable();
+    // A folder name (code page 932) that Linux's file systems refuse: 86 characters of "表"
+    // (trail byte 0x5C), 258 bytes of UTF-8 where at most 255 are taken; a real creation
+    // failure, also for root. None on Windows, where the name fits; the reason is why.
+    static std::string NameTooLong();
+    static std::optional<std::string> NameTooLongUnavailable();
+
     void MakeFolder(const std::string& below) const {
         std::filesystem::create_directories(Unix(below));
     }
@@ -51,7 +50,9 @@ public:
     bool Exists(const std::string& below) const { return std::filesystem::exists(Unix(below)); }
 
 private:
-    test::TempFolder m_folder;
+    std::filesystem::path m_root;
+    std::optional<test::TempFolder> m_folder;
+    std::string m_drive = "C:";
     DriveMap m_saved;
 };
 

@@ -13,15 +13,36 @@ namespace {
 
 namespace t = ui_texts;
 
-// 86 characters of "表": 258 bytes as a UTF-8 file name, more than Linux takes.
-std::string NameTooLongForLinux() {
-    std::string name;
-    for (int i = 0; i < 86; ++i) name += "\x95\x5C";
-    return name;
-}
+constexpr int kGo = IDC_EXECUTE;
+constexpr int kPath = -IDC_OUTPUT_PATH;
+
+// A path typed before Execute, the user's answers, the messages shown and where it ends.
+struct PathCase {
+    std::string path;
+    std::vector<int> answers;
+    std::vector<const FixedText*> messages;
+    int outcome;
+};
 
 class ConditionExecuteTest : public DialogFixture {
 protected:
+    // Each case's path checked in turn: its messages and outcome; where it goes, the path taken.
+    void ExpectChecked(const std::vector<PathCase>& cases) {
+        for (const auto& c : cases) {
+            ui.ClearRecords();
+            for (const int answer : c.answers) ui.AnswerNext(answer);
+            EXPECT_EQ(Execute("4", "3", c.path), c.outcome) << c.path;
+            std::vector<std::string> expected;
+            for (const FixedText* m : c.messages) expected.push_back(m->Cp932());
+            std::vector<std::string> shown = Messages();
+            if (c.outcome != kGo && !shown.empty()) shown.pop_back();  // the stop message at close
+            EXPECT_EQ(shown, expected) << c.path;
+            ExpectBoxesWellFormed();
+            if (c.outcome == kGo) {
+                EXPECT_EQ(dlg.m_strOutputPath, c.path);
+            }
+        }
+    }
     // Types the months and the path, presses Execute and reports where it left the user: the
     // result when the dialog ended, else the focused control's id (negated).
     int Execute(const std::string& start, const std::string& end, const std::string& path) {
@@ -55,7 +76,6 @@ protected:
 };
 
 TEST_F(ConditionExecuteTest, MonthRangesAreHeldAgainstThePeriodAndTheIntroductionMonth) {
-    constexpr int kGo = IDC_EXECUTE;
     constexpr int kStart = -IDC_START_MONTH;
     constexpr int kEnd = -IDC_END_MONTH;
     const struct {
@@ -91,66 +111,68 @@ TEST_F(ConditionExecuteTest, MonthRangesAreHeldAgainstThePeriodAndTheIntroductio
         SetPeriod(c.periodStart, c.periodEnd);
         dlg.m_introMonth = c.introMonth;
         const std::string label = std::to_string(c.periodStart) + " " + c.start + "-" + c.end;
-        EXPECT_EQ(Execute(c.start, c.end, "C:\\out\\r.xml"), c.outcome) << label;
+        EXPECT_EQ(Execute(c.start, c.end, tree.OnC("C:\\out\\r.xml")), c.outcome) << label;
         EXPECT_EQ(FirstMessage(), c.message ? c.message->Cp932() : std::string()) << label;
         ExpectBoxesWellFormed();
     }
 }
 
 TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
-    constexpr int kGo = IDC_EXECUTE;
-    constexpr int kPath = -IDC_OUTPUT_PATH;
     tree.MakeFolder("c/a");
     tree.MakeFolder("c/dir.xml");
     tree.MakeFile("c/x.xml", "old");
-    // A link at the path is an existing entry, whether or not anything lies at its end.
-    std::filesystem::create_symlink(tree.Unix("c/elsewhere.xml"), tree.Unix("c/dangling.xml"));
-    std::filesystem::create_symlink(tree.Unix("c/dir.xml"), tree.Unix("c/to-dir.xml"));
-    const struct {
-        std::string path;
-        std::vector<int> answers;
-        std::vector<const FixedText*> messages;
-        int outcome;
-    } cases[] = {
-        {"C:\\temp\\*.xml", {}, {&t::kBadPathText}, kPath},  // the default pattern
-        {"C:\\a\\\\b.xml", {}, {&t::kBadPathText}, kPath},
+    ExpectChecked({
+        {tree.C("\\temp\\*.xml"), {}, {&t::kBadPathText}, kPath},  // the default pattern
+        {tree.C("\\a\\\\b.xml"), {}, {&t::kBadPathText}, kPath},
         {"C:|b.xml", {}, {&t::kBadPathText}, kPath},
+        {tree.C("\\a\\"), {}, {&t::kNoFileName}, kPath},
+        {tree.C("\\dir.xml"), {}, {&t::kNoFileName}, kPath},  // a directory named as a file
+        {tree.C("\\x.xml"), {IDNO}, {&t::kOverwrite}, kPath},
+        {tree.C("\\x.xml"), {IDYES}, {&t::kOverwrite}, kGo},
+        {tree.C("\\new\\sub\\r.xml"), {IDNO}, {&t::kCreateFolder}, kPath},
+        {tree.C("\\new\\sub\\r.xml"), {IDYES}, {&t::kCreateFolder}, kGo},
+        {"Q:\\r.xml", {IDYES}, {&t::kCreateFolder}, kGo},  // no drive behind it: nothing to make
+    });
+    EXPECT_TRUE(tree.IsFolder("c/new/sub"));
+    EXPECT_TRUE(tree.IsFolder("c/a"));
+}
+
+TEST_F(ConditionExecuteTest, OtherDrivesAndSharesAreCheckedByTheirKind) {
+    if (const auto why = TempDriveTree::OtherDrivesUnavailable()) GTEST_SKIP() << *why;
+    ExpectChecked({
         {"D:\\r.xml", {}, {&t::kBadDrive}, kPath},  // CD-ROM
         {"\\\\server\\other\\r.xml", {}, {&t::kBadDrive}, kPath},
         {"\\\\server\\share\\report.xml", {}, {}, kGo},
-        {"C:\\a\\", {}, {&t::kNoFileName}, kPath},
-        {"C:\\dir.xml", {}, {&t::kNoFileName}, kPath},  // a directory named as a file
-        {"C:\\x.xml", {IDNO}, {&t::kOverwrite}, kPath},
-        {"C:\\x.xml", {IDYES}, {&t::kOverwrite}, kGo},
-        {"C:\\dangling.xml", {IDNO}, {&t::kOverwrite}, kPath},
-        {"C:\\dangling.xml", {IDYES}, {&t::kOverwrite}, kGo},
-        {"C:\\to-dir.xml", {}, {&t::kNoFileName}, kPath},  // a link to a folder is a folder
-        {"C:\\new\\sub\\r.xml", {IDNO}, {&t::kCreateFolder}, kPath},
-        {"C:\\new\\sub\\r.xml", {IDYES}, {&t::kCreateFolder}, kGo},
-        {"Q:\\r.xml", {IDYES}, {&t::kCreateFolder}, kGo},  // no drive behind it: nothing to make
-        {"C:\\a\\b\\" + NameTooLongForLinux() + "\\r.xml",
+    });
+}
+
+// A link at the path is an existing entry, whether or not anything lies at its end.
+TEST_F(ConditionExecuteTest, ALinkAtThePathIsAnEntry) {
+    tree.MakeFolder("c/dir.xml");
+    std::error_code error;
+    std::filesystem::create_symlink(tree.Unix("c/elsewhere.xml"), tree.Unix("c/dangling.xml"),
+                                    error);
+    if (error) GTEST_SKIP() << "no symbolic link can be made here: " << error.message();
+    std::filesystem::create_symlink(tree.Unix("c/dir.xml"), tree.Unix("c/to-dir.xml"));
+    ExpectChecked({
+        {tree.C("\\dangling.xml"), {IDNO}, {&t::kOverwrite}, kPath},
+        {tree.C("\\dangling.xml"), {IDYES}, {&t::kOverwrite}, kGo},
+        {tree.C("\\to-dir.xml"), {}, {&t::kNoFileName}, kPath},  // a link to a folder is a folder
+    });
+    EXPECT_FALSE(tree.Exists("c/elsewhere.xml"));
+}
+
+TEST_F(ConditionExecuteTest, AFolderThatCannotBeMadeTakesBackTheOnesMadeBeforeIt) {
+    if (const auto why = TempDriveTree::NameTooLongUnavailable()) GTEST_SKIP() << *why;
+    tree.MakeFolder("c/a");
+    ExpectChecked({
+        {tree.C("\\a\\b\\") + TempDriveTree::NameTooLong() + "\\r.xml",
          {IDYES},
          {&t::kCreateFolder, &t::kCreateFolderFailed},
          kPath},
-    };
-    for (const auto& c : cases) {
-        ui.ClearRecords();
-        for (const int answer : c.answers) ui.AnswerNext(answer);
-        EXPECT_EQ(Execute("4", "3", c.path), c.outcome) << c.path;
-        std::vector<std::string> expected;
-        for (const FixedText* m : c.messages) expected.push_back(m->Cp932());
-        std::vector<std::string> shown = Messages();
-        if (c.outcome != kGo && !shown.empty()) shown.pop_back();  // the stop message at close
-        EXPECT_EQ(shown, expected) << c.path;
-        ExpectBoxesWellFormed();
-        if (c.outcome == kGo) {
-            EXPECT_EQ(dlg.m_strOutputPath, c.path);
-        }
-    }
-    EXPECT_TRUE(tree.IsFolder("c/new/sub"));
+    });
     EXPECT_TRUE(tree.IsFolder("c/a"));
     EXPECT_FALSE(tree.Exists("c/a/b"));  // made, then removed when the next folder failed
-    EXPECT_FALSE(tree.Exists("c/elsewhere.xml"));
 }
 
 // A folder or file that the system cannot answer for (EIO from a network share, a folder on the
@@ -158,8 +180,6 @@ TEST_F(ConditionExecuteTest, OutputPathsAreCheckedInOrder) {
 // is asked before the report may replace whatever is at the path. The report may replace a file
 // only when the user said yes.
 TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
-    constexpr int kGo = IDC_EXECUTE;
-    constexpr int kPath = -IDC_OUTPUT_PATH;
     tree.MakeFolder("c/out");
     const struct {
         std::string path;
@@ -170,11 +190,21 @@ TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
         Placement placement;
     } cases[] = {
         // Answered truly, for comparison: a missing folder is offered, a missing file is new.
-        {"C:\\new\\r.xml", {}, {IDNO}, {&t::kCreateFolder}, kPath, Placement::NewOnly},
-        {"C:\\out\\r.xml", {}, {}, {}, kGo, Placement::NewOnly},
-        {"C:\\new\\r.xml", {"/new", "/new/"}, {}, {}, kGo, Placement::NewOnly},
-        {"C:\\out\\r.xml", {"/r.xml"}, {IDNO}, {&t::kOverwrite}, kPath, Placement::NewOnly},
-        {"C:\\out\\r.xml", {"/r.xml"}, {IDYES}, {&t::kOverwrite}, kGo, Placement::Replace},
+        {tree.OnC("C:\\new\\r.xml"), {}, {IDNO}, {&t::kCreateFolder}, kPath, Placement::NewOnly},
+        {tree.OnC("C:\\out\\r.xml"), {}, {}, {}, kGo, Placement::NewOnly},
+        {tree.OnC("C:\\new\\r.xml"), {"/new", "/new/"}, {}, {}, kGo, Placement::NewOnly},
+        {tree.OnC("C:\\out\\r.xml"),
+         {"/r.xml"},
+         {IDNO},
+         {&t::kOverwrite},
+         kPath,
+         Placement::NewOnly},
+        {tree.OnC("C:\\out\\r.xml"),
+         {"/r.xml"},
+         {IDYES},
+         {&t::kOverwrite},
+         kGo,
+         Placement::Replace},
     };
     for (const int error : {EIO, EACCES}) {
         for (const auto& c : cases) {
@@ -183,7 +213,9 @@ TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
             dlg.m_outputPlacement = Placement::NewOnly;
             int outcome;
             {
-                test::FailingSystemAnswers failing(c.failing, error);
+                std::vector<std::string> endings;
+                for (const std::string& ending : c.failing) endings.push_back(NativeEnding(ending));
+                test::FailingSystemAnswers failing(endings, error);
                 outcome = Execute("4", "3", c.path);
             }
             const std::string label = c.path + " failing " + std::to_string(c.failing.size()) +
@@ -213,14 +245,14 @@ TEST_F(ConditionExecuteTest, ExecuteHandsBackTheTypedChoices) {
     EXPECT_EQ(Run([&](CConditionDlg& d) {
                   d.UserType(IDC_START_MONTH, "10");
                   d.UserType(IDC_END_MONTH, "12");
-                  d.UserType(IDC_OUTPUT_PATH, "C:\\out\\r.xml");
+                  d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\out\\r.xml"));
                   d.UserClick(IDC_MEMBERS);
                   d.UserClick(IDC_EXECUTE);
               }),
               IDC_EXECUTE);
     EXPECT_EQ(dlg.m_strStartMonth, "10");
     EXPECT_EQ(dlg.m_strEndMonth, "12");
-    EXPECT_EQ(dlg.m_strOutputPath, "C:\\out\\r.xml");
+    EXPECT_EQ(dlg.m_strOutputPath, tree.OnC("C:\\out\\r.xml"));
     EXPECT_EQ(dlg.m_equityKind, kMembersEquity);
     EXPECT_FALSE(tree.Exists("c/out/r.xml"));  // Execute only checks; the run writes
 }

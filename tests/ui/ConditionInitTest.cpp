@@ -49,13 +49,13 @@ TEST_F(ConditionInitTest, WithoutARecordShowsThePeriodsMonthsAndTheHostFolder) {
         {20020101, 20021231, "1", "12"},
         {20021001, 20030930, "10", "9"},
     };
-    host.files.folders[0] = "C:\\out\\";
+    host.files.folders[0] = tree.OnC("C:\\out\\");
     for (const auto& c : cases) {
         SetPeriod(c.start, c.end);
         Run([&](CConditionDlg& d) {
             EXPECT_EQ(Control(IDC_START_MONTH).text, c.startMonth);
             EXPECT_EQ(Control(IDC_END_MONTH).text, c.endMonth);
-            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\out\\*.xml");
+            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\out\\*.xml"));
             EXPECT_TRUE(Control(IDC_SHAREHOLDERS).checked);
             EXPECT_FALSE(Control(IDC_MEMBERS).checked);
             EXPECT_EQ(d.m_equityKind, kShareholdersEquity);
@@ -85,21 +85,24 @@ TEST_F(ConditionInitTest, FillsTheStaticsLimitsTheEditsAndFocusesTheStartMonth) 
 
 TEST_F(ConditionInitTest, WithoutAHostFolderTheTemporaryFolderIsOffered) {
     tree.MakeFolder("c/temp");
-    const test::ScopedEnvironment temp("TMPDIR", tree.Unix("c/temp").string());
-    Run([&](CConditionDlg&) { EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\temp\\*.xml"); });
+    const test::ScopedEnvironment temp(test::kTempFolderVariable, tree.Unix("c/temp").string());
+    Run([&](CConditionDlg&) {
+        EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\temp\\*.xml"));
+    });
 }
 
 TEST_F(ConditionInitTest, ARecordGivesMonthsChoiceAndPath) {
     const struct {
-        const char* record;
+        std::string record;
         const char* startMonth;
         const char* endMonth;
         std::int16_t choice;
         bool members;
     } cases[] = {
-        {"USER01/1/3:6/11/2/C:\\out\\r.xml\n", "6", "11", 2, true},
-        {"USER01/1/3:0/9/2/C:\\out\\r.xml\n", "4", "9", 2, true},     // start 0: the period's first
-        {"USER01/1/3:13/0/3/C:\\out\\r.xml\n", "13", "0", 3, false},  // shown unchecked
+        {tree.OnC("USER01/1/3:6/11/2/C:\\out\\r.xml\n"), "6", "11", 2, true},
+        // start 0: the period's first
+        {tree.OnC("USER01/1/3:0/9/2/C:\\out\\r.xml\n"), "4", "9", 2, true},
+        {tree.OnC("USER01/1/3:13/0/3/C:\\out\\r.xml\n"), "13", "0", 3, false},  // shown unchecked
     };
     for (const auto& c : cases) {
         WriteSettings(c.record);
@@ -109,30 +112,30 @@ TEST_F(ConditionInitTest, ARecordGivesMonthsChoiceAndPath) {
             EXPECT_EQ(Control(IDC_MEMBERS).checked, c.members);
             EXPECT_EQ(Control(IDC_SHAREHOLDERS).checked, !c.members);
             EXPECT_EQ(d.m_equityKind, c.choice);
-            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\out\\r.xml");
-            EXPECT_EQ(d.m_rememberedPath, "C:\\out\\r.xml");
+            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\out\\r.xml"));
+            EXPECT_EQ(d.m_rememberedPath, tree.OnC("C:\\out\\r.xml"));
         });
     }
 }
 
 TEST_F(ConditionInitTest, AnyChoiceButTwoIsStoredAsOneByExecute) {
     tree.MakeFolder("c/out");
-    WriteSettings("USER01/1/3:4/3/7/C:\\out\\r.xml\n");
+    WriteSettings(tree.OnC("USER01/1/3:4/3/7/C:\\out\\r.xml\n"));
     EXPECT_EQ(Run([](CConditionDlg& d) { d.UserClick(IDC_EXECUTE); }), IDC_EXECUTE);
     EXPECT_EQ(dlg.m_equityKind, kShareholdersEquity);
 }
 
 TEST_F(ConditionInitTest, AHostFixedPathLocksThePathAndSkipsTheOverwriteQuestion) {
-    WriteSettings("USER01/1/3:4/3/1/C:\\mine.xml\n");
+    WriteSettings(tree.OnC("USER01/1/3:4/3/1/C:\\mine.xml\n"));
     tree.MakeFile("c/fixed.xml", "old report");
-    dlg.m_strFixedPath = "C:\\fixed.xml";
+    dlg.m_strFixedPath = tree.OnC("C:\\fixed.xml");
     EXPECT_EQ(Run([&](CConditionDlg& d) {
-                  EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\fixed.xml");
+                  EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\fixed.xml"));
                   EXPECT_FALSE(Control(IDC_OUTPUT_PATH).enabled);
                   EXPECT_FALSE(Control(IDC_BROWSE).enabled);
                   EXPECT_EQ(Control(IDC_OUTPUT_GROUP).text, t::kOutputGroupFixed.Cp932());
                   EXPECT_EQ(d.m_isPathFixed, 1);
-                  EXPECT_EQ(d.m_rememberedPath, "C:\\mine.xml");
+                  EXPECT_EQ(d.m_rememberedPath, tree.OnC("C:\\mine.xml"));
                   d.UserFocus(IDC_END_MONTH);
                   d.UserKeyDown(VK_RETURN, false, false, false);
                   EXPECT_EQ(FocusId(), IDC_EXECUTE);
@@ -140,7 +143,7 @@ TEST_F(ConditionInitTest, AHostFixedPathLocksThePathAndSkipsTheOverwriteQuestion
               }),
               IDC_EXECUTE);
     EXPECT_TRUE(ui.MessageBoxes().empty());  // no overwrite question
-    EXPECT_EQ(dlg.m_strOutputPath, "C:\\fixed.xml");
+    EXPECT_EQ(dlg.m_strOutputPath, tree.OnC("C:\\fixed.xml"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace t = ui_texts;
 class ConditionKeysTest : public DialogFixture {
 protected:
     // The default path "C:\out\*.xml" is refused by Execute, so a message tells that it ran.
-    ConditionKeysTest() { host.files.folders[0] = "C:\\out\\"; }
+    ConditionKeysTest() { host.files.folders[0] = tree.OnC("C:\\out\\"); }
 };
 
 TEST_F(ConditionKeysTest, EnterMovesToTheNextField) {
@@ -98,7 +98,7 @@ TEST_F(ConditionKeysTest, TheOkCommandGoesThroughExecutesChecks) {
     tree.MakeFolder("c/out");
     ui.ClearRecords();
     EXPECT_EQ(Run([&](CConditionDlg& d) {
-                  d.UserType(IDC_OUTPUT_PATH, "C:\\out\\r.xml");
+                  d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\out\\r.xml"));
                   d.UserClick(IDC_MEMBERS);
                   d.UserKeyDown(VK_RETURN, false, false, false);
               }),
@@ -133,14 +133,14 @@ TEST_F(ConditionKeysTest, BrowseOffersTheCurrentFolderAndNameAndTakesTheChoice) 
     const struct {
         std::string path, folder, name;
     } cases[] = {
-        {"C:\\out\\r.xml", "C:\\out\\", "r.xml"},
+        {tree.OnC("C:\\out\\r.xml"), tree.OnC("C:\\out\\"), "r.xml"},
         {"C:r.xml", "C:", "r.xml"},
         {"r.xml", "", "r.xml"},
-        {"C:\\\x95\x5C", "C:\\", "\x95\x5C"},
+        {tree.OnC("C:\\\x95\x5C"), tree.OnC("C:\\"), "\x95\x5C"},
     };
     for (const auto& c : cases) {
         ui.ClearRecords();
-        ui.ChooseFile("C:\\chosen\\s.xml");
+        ui.ChooseFile(tree.OnC("C:\\chosen\\s.xml"));
         Run([&](CConditionDlg& d) {
             d.UserType(IDC_OUTPUT_PATH, c.path);
             d.UserClick(IDC_BROWSE);
@@ -154,7 +154,7 @@ TEST_F(ConditionKeysTest, BrowseOffersTheCurrentFolderAndNameAndTakesTheChoice) 
             EXPECT_EQ(request.filter, "Xml Files (*.xml)|*.xml||");
             EXPECT_EQ(request.title, t::kBrowseTitle.Cp932());
             EXPECT_EQ(request.flags, 0x180Cu);
-            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\chosen\\s.xml");
+            EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\chosen\\s.xml"));
             EXPECT_EQ(FocusId(), IDC_EXECUTE);
         });
     }
@@ -162,9 +162,9 @@ TEST_F(ConditionKeysTest, BrowseOffersTheCurrentFolderAndNameAndTakesTheChoice) 
     ui.ClearRecords();
     ui.CancelFileDialog();
     Run([&](CConditionDlg& d) {
-        d.UserType(IDC_OUTPUT_PATH, "C:\\keep.xml");
+        d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\keep.xml"));
         d.UserClick(IDC_BROWSE);
-        EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, "C:\\keep.xml");
+        EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\keep.xml"));
         EXPECT_EQ(FocusId(), IDC_EXECUTE);
     });
 }

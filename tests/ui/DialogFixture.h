@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,10 +19,17 @@
 
 namespace ferrolin {
 
+// An ending of a path as the system's answers name it ("/r.xml" is "\\r.xml" on Windows).
+inline std::string NativeEnding(std::string ending) {
+    for (char& c : ending)
+        if (c == '/') c = static_cast<char>(std::filesystem::path::preferred_separator);
+    return ending;
+}
+
 class DialogFixture : public ::testing::Test {
 protected:
     DialogFixture() {
-        host.files.folders[1] = "C:\\settings\\";
+        host.files.folders[1] = tree.OnC("C:\\settings\\");
         std::strcpy(dlg.m_userId, "USER01");
         dlg.m_selectedNo1 = 1;
         dlg.m_selectedNo2 = 3;

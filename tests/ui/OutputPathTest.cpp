@@ -121,21 +121,30 @@ protected:
     TempDriveTree tree;
 };
 
-TEST_F(DriveCheckTest, DriveTypesDecideAsTabled) {
+TEST_F(DriveCheckTest, TheTextAndTheDriveOfCDecide) {
+    std::string lowerCase = tree.C("\\x.xml");
+    lowerCase[0] = static_cast<char>(lowerCase[0] - 'A' + 'a');
     const struct {
         std::string path;
         bool usable;
     } cases[] = {
-        {"C:\\x.xml", true},
-        {"c:\\x.xml", true},
+        {tree.C("\\x.xml"), true},       {lowerCase, true}, {"1:\\x.xml", false}, {"", false},
+        {tree.C("\\a\\\\x.xml"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUsableDrive(c.path), c.usable ? 1 : 0) << c.path;
+}
+
+TEST_F(DriveCheckTest, OtherDriveTypesAndSharesDecideAsTabled) {
+    if (const auto why = TempDriveTree::OtherDrivesUnavailable()) GTEST_SKIP() << *why;
+    const struct {
+        std::string path;
+        bool usable;
+    } cases[] = {
         {"E:\\x.xml", true},   // removable, mapped folder writable
         {"N:\\x.xml", true},   // remote
         {"D:\\x.xml", false},  // cdrom
         {"R:\\x.xml", false},  // ramdisk
         {"Q:\\x.xml", true},   // no root directory: passes, the folder step decides
-        {"1:\\x.xml", false},
-        {"", false},
-        {"C:\\a\\\\x.xml", false},
         {"\\\\server\\share\\report.xml", true},
         {"\\\\SERVER\\SHARE\\report.xml", true},
         {"\\\\server\\other\\report.xml", false},
@@ -148,6 +157,7 @@ TEST_F(DriveCheckTest, DriveTypesDecideAsTabled) {
 // The writable check looks at the drive's kind only; a root that is no folder is left to the
 // folder check that follows it.
 TEST_F(DriveCheckTest, ADriveWhoseRootIsNotAFolderStillPassesTheWritableCheck) {
+    if (const auto why = TempDriveTree::OtherDrivesUnavailable()) GTEST_SKIP() << *why;
     std::filesystem::remove(tree.Unix("e"));
     tree.MakeFile("e");  // the mapped folder is not a directory
     EXPECT_EQ(GetDriveTypeA("E:\\"), DRIVE_NO_ROOT_DIR);
@@ -157,10 +167,10 @@ TEST_F(DriveCheckTest, ADriveWhoseRootIsNotAFolderStillPassesTheWritableCheck) {
 
 TEST_F(DriveCheckTest, ExistingFolderIsTheFolderPart) {
     tree.MakeFolder("c/a");
-    EXPECT_TRUE(IsExistingFolder("C:\\a\\"));
-    EXPECT_TRUE(IsExistingFolder("C:\\a\\x.xml"));
-    EXPECT_TRUE(IsExistingFolder("C:\\a"));  // reduced to C:\.
-    EXPECT_FALSE(IsExistingFolder("C:\\b\\x.xml"));
+    EXPECT_TRUE(IsExistingFolder(tree.OnC("C:\\a\\")));
+    EXPECT_TRUE(IsExistingFolder(tree.OnC("C:\\a\\x.xml")));
+    EXPECT_TRUE(IsExistingFolder(tree.OnC("C:\\a")));  // reduced to C:\.
+    EXPECT_FALSE(IsExistingFolder(tree.OnC("C:\\b\\x.xml")));
     EXPECT_FALSE(IsExistingFolder("Q:\\a\\"));
 }
 

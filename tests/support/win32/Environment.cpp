@@ -16,6 +16,8 @@ std::wstring Wide(const std::string& utf8) {
 
 }  // namespace
 
+const char* const kTempFolderVariable = "TMP";
+
 void SetEnvironment(const std::string& name, const std::string& value) {
     // An empty value would remove the variable here; Windows keeps no empty variables anyway.
     ::_wputenv_s(Wide(name).c_str(), Wide(value).c_str());
