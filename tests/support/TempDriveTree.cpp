@@ -34,12 +34,6 @@ std::string TempDriveTree::OnC(const std::string& text) const { return text; }
 
 std::optional<std::string> TempDriveTree::OtherDrivesUnavailable() { return std::nullopt; }
 
-std::string TempDriveTree::NameTooLong() {
-    std::string name;
-    for (int i = 0; i < 86; ++i) name += "\x95\x5C";
-    return name;
-}
-
 std::optional<std::string> TempDriveTree::NameTooLongUnavailable() { return std::nullopt; }
 
 }  // namespace ferrolin

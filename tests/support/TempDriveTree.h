@@ -34,8 +34,13 @@ public:
     static std::optional<std::string> OtherDrivesUnavailable();
     // A folder name (code page 932) that Linux's file systems refuse: 86 characters of "表"
     // (trail byte 0x5C), 258 bytes of UTF-8 where at most 255 are taken; a real creation
-    // failure, also for root. None on Windows, where the name fits; the reason is why.
-    static std::string NameTooLong();
+    // failure, also for root.
+    static std::string NameTooLong() {
+        std::string name;
+        for (int i = 0; i < 86; ++i) name += "\x95\x5C";
+        return name;
+    }
+    // Why NameTooLong() makes no failing creation here; none on Linux.
     static std::optional<std::string> NameTooLongUnavailable();
 
     void MakeFolder(const std::string& below) const {

@@ -62,12 +62,6 @@ std::optional<std::string> TempDriveTree::OtherDrivesUnavailable() {
            "made for a test on Windows: only the test's own fixed drive stands for C:";
 }
 
-std::string TempDriveTree::NameTooLong() {
-    std::string name;
-    for (int i = 0; i < 86; ++i) name += "\x95\x5C";
-    return name;
-}
-
 std::optional<std::string> TempDriveTree::NameTooLongUnavailable() {
     return "a name too long for Linux fits in Windows' 255 UTF-16 units, and Wine cuts a longer "
            "one to fit instead of refusing it";
