@@ -194,6 +194,10 @@ void CConditionDlg::OnBrowse() {
     if (dialog.DoModal() == IDOK) {
         m_strOutputPath = dialog.GetPathName();
         UpdateData(0);
+    } else if (dialog.ChoseUnnamableFile()) {
+        // The chosen name has no code page 932 form of its own: refused as the path check
+        // refuses a path it cannot use, and the path typed before stays.
+        ShowError(t::kBadPathText);
     }
     m_btnExecute.SetFocus();
 }

@@ -18,9 +18,13 @@ HeadlessBackend::~HeadlessBackend() {
 
 void HeadlessBackend::AnswerNext(int answer) { m_answers.push_back(answer); }
 
-void HeadlessBackend::ChooseFile(const std::string& path) { m_files.push_back({true, path}); }
+void HeadlessBackend::ChooseFile(const std::string& path) {
+    m_files.push_back({FileChoice::Chosen, path});
+}
 
-void HeadlessBackend::CancelFileDialog() { m_files.push_back({false, {}}); }
+void HeadlessBackend::ChooseUnnamableFile() { m_files.push_back({FileChoice::Unnamable, {}}); }
+
+void HeadlessBackend::CancelFileDialog() { m_files.push_back({FileChoice::Cancelled, {}}); }
 
 void HeadlessBackend::DriveNextModal(Driver driver) {
     m_modals.push_back({false, std::move(driver)});
@@ -119,17 +123,17 @@ int HeadlessBackend::MessageBox(HWND owner, const std::string& text, const std::
     return answer;
 }
 
-bool HeadlessBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
-    FileOutcome outcome{false, {}};
+FileChoice HeadlessBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
+    FileOutcome outcome{FileChoice::Cancelled, {}};
     if (m_files.empty()) {
         Problem("file dialog with no outcome queued: " + Cp932ToUtf8Lossy(request.title));
     } else {
         outcome = std::move(m_files.front());
         m_files.pop_front();
     }
-    m_fileDialogs.push_back({request, outcome.confirmed, outcome.path});
-    if (outcome.confirmed && path) *path = outcome.path;
-    return outcome.confirmed;
+    m_fileDialogs.push_back({request, outcome.choice, outcome.path});
+    if (outcome.choice == FileChoice::Chosen && path) *path = outcome.path;
+    return outcome.choice;
 }
 
 void HeadlessBackend::SetWaitCursor(bool shown) {

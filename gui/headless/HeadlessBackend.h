@@ -36,7 +36,7 @@ public:
     };
     struct FileDialogRecord {
         FileDialogRequest request;
-        bool confirmed;
+        FileChoice choice;
         std::string path;  // the path handed back, Windows form, code page 932
     };
     enum class DialogEvent { Created, Ended, Destroyed };
@@ -65,6 +65,7 @@ public:
     void AnswerNext(int answer);               // IDYES or IDNO for the next question
     void ChooseFile(const std::string& path);  // the next file dialog is confirmed with it
     void CancelFileDialog();                   // the next file dialog is cancelled
+    void ChooseUnnamableFile();  // the next file dialog is confirmed with a name 932 cannot hold
     void DriveNextModal(Driver driver);        // the user's actions in the next modal run
     void RefuseNextModal();                    // the next modal dialog cannot be shown
 
@@ -93,12 +94,12 @@ public:
     void Repaint(const WindowState& window) override;
     int MessageBox(HWND owner, const std::string& text, const std::string& caption,
                    UINT type) override;
-    bool RunFileDialog(const FileDialogRequest& request, std::string* path) override;
+    FileChoice RunFileDialog(const FileDialogRequest& request, std::string* path) override;
     void SetWaitCursor(bool shown) override;
 
 private:
     struct FileOutcome {
-        bool confirmed;
+        FileChoice choice;
         std::string path;
     };
     struct ModalPlan {

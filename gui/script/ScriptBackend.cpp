@@ -189,7 +189,7 @@ int ScriptBackend::MessageBox(HWND, const std::string& text, const std::string& 
     return yes ? IDYES : IDNO;
 }
 
-bool ScriptBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
+FileChoice ScriptBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
     Line(std::string("file ") + (request.open ? "open" : "save") + " [" +
          TranscriptText(request.title) + "] folder " + Quoted(request.initialFolder) + " name " +
          Quoted(request.fileName));
@@ -197,11 +197,15 @@ bool ScriptBackend::RunFileDialog(const FileDialogRequest& request, std::string*
     if (!outcome && !m_failed) Mismatch("the file dialog", "'save PATH' or 'cancel'");
     if (!outcome || outcome->kind == Kind::Cancel) {
         Line("cancel");
-        return false;
+        return FileChoice::Cancelled;
+    }
+    if (outcome->unnamable) {
+        Line("save " + outcome->text + " (a name code page 932 cannot hold)");
+        return FileChoice::Unnamable;
     }
     Line("save " + TranscriptText(outcome->text));
     if (path) *path = outcome->text;
-    return true;
+    return FileChoice::Chosen;
 }
 
 void ScriptBackend::SetWaitCursor(bool) {}

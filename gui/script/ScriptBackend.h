@@ -21,7 +21,9 @@ public:
         Kind kind = Kind::Cancel;
         int line = 0;      // 1-based line number in the script
         int id = 0;        // Type, Click, Focus
-        std::string text;  // Type: the text; Save: the Windows-form path (code page 932)
+        std::string text;  // Type: the text; Save: the Windows-form path (code page 932), or
+                           // the path as written when its name has no code page 932 form
+        bool unnamable = false;  // Save: the path's name has no code page 932 form of its own
         int key = 0;       // Key: the virtual key
         bool shift = false, ctrl = false, alt = false;
         bool yes = false;  // Answer
@@ -47,7 +49,7 @@ public:
     void Repaint(const WindowState& window) override;
     int MessageBox(HWND owner, const std::string& text, const std::string& caption,
                    UINT type) override;
-    bool RunFileDialog(const FileDialogRequest& request, std::string* path) override;
+    FileChoice RunFileDialog(const FileDialogRequest& request, std::string* path) override;
     void SetWaitCursor(bool shown) override;
 
 private:

@@ -115,9 +115,13 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         action->kind = Kind::Save;
         rest = Trim(rest);
         if (rest.empty()) return "'save' needs a path";
-        const auto cp932 = Utf8ToCp932(rest);
-        if (!cp932) return "the path has no code page 932 form";
-        action->text = *cp932;
+        // As a file chooser hands over a name: taken only when it converts back to itself.
+        if (const auto cp932 = NameToCp932(rest)) {
+            action->text = *cp932;
+        } else {
+            action->text = std::string(rest);
+            action->unnamable = true;
+        }
         return {};
     }
     if (command == "cancel") {

@@ -157,7 +157,7 @@ int WxBackend::MessageBox(HWND owner, const std::string& text, const std::string
     return box.Ask();
 }
 
-bool WxBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
+FileChoice WxBackend::RunFileDialog(const FileDialogRequest& request, std::string* path) {
     PaintAll();
     std::error_code error;
     wxString folder;
@@ -176,7 +176,7 @@ bool WxBackend::RunFileDialog(const FileDialogRequest& request, std::string* pat
     for (;;) {
         wxFileDialog dialog(WindowOfHandle(request.owner), ToWxText(request.title), folder, name,
                             wildcard, style);
-        if (dialog.ShowModal() != wxID_OK) return false;
+        if (dialog.ShowModal() != wxID_OK) return FileChoice::Cancelled;
         const std::string chosen =
             WithDefaultExtension(ToUtf8(dialog.GetPath()), Cp932ToUtf8Lossy(request.defaultExt));
         const std::filesystem::path chosenPath(chosen);
@@ -186,9 +186,9 @@ bool WxBackend::RunFileDialog(const FileDialogRequest& request, std::string* pat
             continue;  // the chooser opens again, as the framework's dialog stays open
         }
         const std::optional<std::string> windowsPath = ToWindowsPath(chosen);
-        if (!windowsPath) return false;  // a name code page 932 cannot hold
+        if (!windowsPath) return FileChoice::Unnamable;
         if (path) *path = *windowsPath;
-        return true;
+        return FileChoice::Chosen;
     }
 }
 

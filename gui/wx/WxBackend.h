@@ -47,7 +47,7 @@ public:
     void Repaint(const WindowState& window) override;
     int MessageBox(HWND owner, const std::string& text, const std::string& caption,
                    UINT type) override;
-    bool RunFileDialog(const FileDialogRequest& request, std::string* path) override;
+    FileChoice RunFileDialog(const FileDialogRequest& request, std::string* path) override;
     void SetWaitCursor(bool shown) override;
 
     // The wx window of a model dialog, or null (tests and the screenshot tool look at it).

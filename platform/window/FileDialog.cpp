@@ -21,7 +21,9 @@ std::intptr_t CFileDialog::DoModal() {
     m_request.title = m_title;
     m_request.initialFolder = m_initialFolder;
     std::string path;
-    if (!backend->RunFileDialog(m_request, &path)) return IDCANCEL;
+    const FileChoice choice = backend->RunFileDialog(m_request, &path);
+    m_unnamable = choice == FileChoice::Unnamable;
+    if (choice != FileChoice::Chosen) return IDCANCEL;
     m_pathName = path;
     return IDOK;
 }

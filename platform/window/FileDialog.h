@@ -16,6 +16,8 @@ public:
                 std::uint32_t flags, const std::string& filter, CWnd* parent);
     std::intptr_t DoModal();  // IDOK when the user confirmed, else IDCANCEL
     std::string GetPathName() const { return m_pathName; }
+    // True when DoModal's IDCANCEL is a confirmed file whose name code page 932 cannot hold.
+    bool ChoseUnnamableFile() const { return m_unnamable; }
 
     std::string m_title;          // lpstrTitle
     std::string m_initialFolder;  // lpstrInitialDir
@@ -23,6 +25,7 @@ public:
 private:
     FileDialogRequest m_request;
     std::string m_pathName;
+    bool m_unnamable = false;
 };
 
 }  // namespace ferrolin

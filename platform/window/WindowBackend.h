@@ -14,6 +14,11 @@ class CDialog;
 struct WindowState;
 enum class WindowChange;
 
+// How a file dialog ended. A file whose name code page 932 cannot hold as itself (a one-way form
+// such as ¥ U+00A5 -> 5C would turn the name into another) is no path the system can use: the
+// dialog hands back nothing for it, and the caller tells the user.
+enum class FileChoice { Cancelled, Chosen, Unnamable };
+
 struct FileDialogRequest {
     HWND owner = 0;
     bool open = false;          // false: save-as
@@ -46,8 +51,9 @@ public:
     // A message box: IDOK for an OK box, IDYES or IDNO for a Yes/No box.
     virtual int MessageBox(HWND owner, const std::string& text, const std::string& caption,
                            UINT type) = 0;
-    // A file dialog: true and the chosen Windows-form path when the user confirmed.
-    virtual bool RunFileDialog(const FileDialogRequest& request, std::string* path) = 0;
+    // A file dialog: Chosen and the chosen Windows-form path when the user confirmed a file that
+    // code page 932 names.
+    virtual FileChoice RunFileDialog(const FileDialogRequest& request, std::string* path) = 0;
     virtual void SetWaitCursor(bool shown) = 0;
 };
 

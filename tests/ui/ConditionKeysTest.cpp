@@ -165,7 +165,20 @@ TEST_F(ConditionKeysTest, BrowseOffersTheCurrentFolderAndNameAndTakesTheChoice) 
         d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\keep.xml"));
         d.UserClick(IDC_BROWSE);
         EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\keep.xml"));
+        EXPECT_TRUE(Messages().empty());
         EXPECT_EQ(FocusId(), IDC_EXECUTE);
+    });
+}
+
+// A file chosen under a name that code page 932 cannot hold as itself is no path the system can
+// use: refused with the path check's message, the path typed before kept.
+TEST_F(ConditionKeysTest, BrowseRefusesAChoiceWhoseNameCodePage932CannotHold) {
+    ui.ChooseUnnamableFile();
+    Run([&](CConditionDlg& d) {
+        d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\keep.xml"));
+        d.UserClick(IDC_BROWSE);
+        EXPECT_EQ(Messages(), std::vector<std::string>{t::kBadPathText.Cp932()});
+        EXPECT_EQ(Control(IDC_OUTPUT_PATH).text, tree.OnC("C:\\keep.xml"));
     });
 }
 
