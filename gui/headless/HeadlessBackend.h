@@ -64,8 +64,8 @@ public:
     // What the user will do, in order.
     void AnswerNext(int answer);               // IDYES or IDNO for the next question
     void ChooseFile(const std::string& path);  // the next file dialog is confirmed with it
+    void ChooseUnnamableFile();                // ... with a name code page 932 cannot hold
     void CancelFileDialog();                   // the next file dialog is cancelled
-    void ChooseUnnamableFile();  // the next file dialog is confirmed with a name 932 cannot hold
     void DriveNextModal(Driver driver);        // the user's actions in the next modal run
     void RefuseNextModal();                    // the next modal dialog cannot be shown
 

@@ -21,12 +21,12 @@ public:
         Kind kind = Kind::Cancel;
         int line = 0;      // 1-based line number in the script
         int id = 0;        // Type, Click, Focus
-        std::string text;  // Type: the text; Save: the Windows-form path (code page 932), or
-                           // the path as written when its name has no code page 932 form
-        bool unnamable = false;  // Save: the path's name has no code page 932 form of its own
+        std::string text;  // Type: the text; Save: the Windows-form path (code page 932)
         int key = 0;       // Key: the virtual key
         bool shift = false, ctrl = false, alt = false;
         bool yes = false;  // Answer
+        // Save: the path's name has no code page 932 form of its own; `text` is it as written.
+        bool unnamable = false;
     };
 
     // Reads a script file (UTF-8). Null with `error` set (naming the line) when the file cannot
