@@ -32,8 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(action.line > previousLine && action.line <= lines);
         previousLine = action.line;
         if (action.kind != Kind::Type && action.kind != Kind::Save) continue;
-        // Texts and paths reach the dialog as code page 932 and never end in a blank.
-        FUZZ_CHECK(Cp932ToUtf8(action.text).has_value());
+        // Texts and paths reach the dialog as code page 932 and never end in a blank; a path
+        // whose name only a one-way form reaches stays UTF-8 and is handed to no one.
+        if (action.unnamable) {
+            FUZZ_CHECK(action.kind == Kind::Save && Utf8ToCp932(action.text).has_value() &&
+                       !NameToCp932(action.text).has_value());
+        } else {
+            FUZZ_CHECK(Cp932ToUtf8(action.text).has_value());
+        }
         if (!action.text.empty()) {
             const char last = action.text.back();
             FUZZ_CHECK(last != ' ' && last != '\t' && last != '\r');

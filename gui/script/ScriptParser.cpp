@@ -115,7 +115,9 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         action->kind = Kind::Save;
         rest = Trim(rest);
         if (rest.empty()) return "'save' needs a path";
-        // As a file chooser hands over a name: taken only when it converts back to itself.
+        if (!Utf8ToCp932(rest)) return "the path has no code page 932 form";
+        // As a file chooser hands over a name: taken only when it converts back to itself; a
+        // name that only a one-way form reaches is chosen, but the system cannot name it.
         if (const auto cp932 = NameToCp932(rest)) {
             action->text = *cp932;
         } else {

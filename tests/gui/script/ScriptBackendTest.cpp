@@ -185,6 +185,8 @@ TEST(ScriptBackendTest, AMalformedLineIsReportedWithItsNumber) {
         {"key Meta+Enter\n", "line 1: unknown key"},
         {"\n\nanswer maybe\n", "line 3: 'answer' needs yes or no"},
         {"save   \n", "line 1: 'save' needs a path"},
+        {"save C:\\\xFF.xml\n", "line 1: the path has no code page 932 form"},
+        {"save C:\\\xF0\x9F\x93\x84.xml\n", "line 1: the path has no code page 932 form"},
         {"click 22 now\n", "line 1: unexpected text after the control id"},
     };
     for (const Case& c : cases) {
