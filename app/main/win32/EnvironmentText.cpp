@@ -2,19 +2,10 @@
 
 #include "app/main/EnvironmentText.h"
 
-#include <cstdlib>
-#include <optional>
-
-#include "platform/win32/WideText.h"
+#include "platform/win32/SystemText.h"
 
 namespace ferrolin {
 
-std::string EnvironmentText(const char* name) {
-    const std::optional<std::wstring> wideName = WideFromUtf8(name);
-    if (!wideName) return {};
-    const wchar_t* value = ::_wgetenv(wideName->c_str());
-    if (value == nullptr) return {};
-    return Utf8FromWide(value).value_or(std::string());
-}
+std::string EnvironmentText(const char* name) { return EnvironmentValue(name).value_or(""); }
 
 }  // namespace ferrolin

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/win32/SystemText.h"
 #include "platform/win32/WideText.h"
 
 namespace ferrolin::test {
@@ -26,9 +27,7 @@ void SetEnvironment(const std::string& name, const std::string& value) {
 void UnsetEnvironment(const std::string& name) { ::_wputenv_s(Wide(name).c_str(), L""); }
 
 std::optional<std::string> GetEnvironment(const std::string& name) {
-    const wchar_t* value = ::_wgetenv(Wide(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return Utf8FromWide(value);
+    return EnvironmentValue(name);
 }
 
 }  // namespace ferrolin::test

@@ -1,15 +1,9 @@
 #include "quorvel/engine/store/StoreVariable.h"
 
-#include <cstdlib>
-
-#include "platform/win32/WideText.h"
+#include "platform/win32/SystemText.h"
 
 namespace quorvel {
 
-std::optional<std::string> StoreVariable() {
-    const wchar_t* value = _wgetenv(L"QUORVEL_STORE");
-    if (value == nullptr) return std::nullopt;
-    return ferrolin::Utf8FromWide(value);
-}
+std::optional<std::string> StoreVariable() { return ferrolin::EnvironmentValue("QUORVEL_STORE"); }
 
 }  // namespace quorvel
