@@ -30,7 +30,6 @@ struct FileIdentity {
     std::uint64_t inode = 0;
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
-FileIdentity IdentityOf(const struct stat& info);
 
 struct EntryStatus {
     Existence existence = Existence::Unknown;

@@ -5,11 +5,10 @@
 #include <cerrno>
 
 #include "platform/paths/Existence.h"
+#include "platform/paths/StatIdentity.h"
 #include "platform/paths/SystemAnswerSeam.h"
 
 namespace ferrolin {
-
-FileIdentity IdentityOf(const struct stat& info) { return {info.st_dev, info.st_ino}; }
 
 EntryStatus ExamineUnixPath(const std::string& unixPath, LastLink link) {
     EntryStatus status;

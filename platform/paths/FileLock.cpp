@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/paths/Existence.h"
+#include "platform/paths/StatIdentity.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/paths/Existence.h"
+#include "platform/paths/StatIdentity.h"
 #include "platform/paths/WindowsPath.h"
 
 namespace ferrolin {

@@ -9,13 +9,6 @@
 
 namespace ferrolin {
 
-// The C runtime's st_dev and st_ino do not tell Windows' files apart (st_ino is 16 bits); the
-// services give identities from the handle (EntryStatus::identity), and this the same as far as
-// it can.
-FileIdentity IdentityOf(const struct stat& info) {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
 EntryStatus ExamineUnixPath(const std::string& nativePath, LastLink link) {
     EntryStatus status;
     // No access asked, only the entry's status, so any other opener's sharing mode allows it;
