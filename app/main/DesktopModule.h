@@ -3,7 +3,7 @@
 // WAYLAND_DISPLAY, and the desktop back end's module (gui/wx/WxModule.h) loaded from the
 // program's own folder when the desktop is chosen; the folder is the real program file's,
 // symbolic links resolved, so the module travels with the editions wherever they are copied
-// together. On Windows the desktop is always there, and this build has no back end for it yet.
+// together. On Windows the desktop is always there, and its back end (gui/win32) is linked in.
 
 #include <functional>
 #include <string>

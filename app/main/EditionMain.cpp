@@ -79,7 +79,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     // touched: one that cannot be loaded ends the run with its line, nothing shown or sent.
     DesktopModule desktop;
     if (choice.kind == BackendChoice::Wx) {
-#ifdef FERROLIN_WITH_WX
+#ifdef FERROLIN_WITH_DESKTOP
         desktop = LoadDesktopModule();
         if (!desktop.run) {
             std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName,

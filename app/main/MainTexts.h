@@ -15,7 +15,7 @@ inline constexpr const char* kUsageLinux =
     "  FERROLIN_DRIVES=FILE     ドライブ対応表 (INI)\n";
 inline constexpr const char* kUsageWindows =
     "  QUORVEL_STORE=FILE       Quorvel のデータファイル\n"
-    "  (この版ではデスクトップ表示を使えません: FERROLIN_UI=script:FILE が必要です)\n";
+    "  FERROLIN_UI を指定しないときはデスクトップにダイアログを表示します\n";
 inline constexpr const char* kUsageTail = "終了状態: 0 出力済み, 1 中止, 2 失敗\n";
 inline constexpr const char* kVersion = "%s 20.00.00\n";
 inline constexpr const char* kNoDisplay =

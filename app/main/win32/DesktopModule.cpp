@@ -1,7 +1,9 @@
-// Windows: the desktop is always there, so it is the default, but this build has no back end for
-// it: a run without FERROLIN_UI=script:FILE says so and ends.
+// Windows: the desktop is always there, so it is the default, and its back end (gui/win32) is
+// linked into the program: nothing to load, no display to name.
 
 #include "app/main/DesktopModule.h"
+
+#include "gui/win32/Win32Desktop.h"
 
 namespace ferrolin {
 
@@ -9,8 +11,6 @@ bool DesktopPresent() { return true; }
 
 std::string DesktopDisplay() { return {}; }
 
-DesktopModule LoadDesktopModule() {
-    return {nullptr, "this build has no desktop back end for Windows"};
-}
+DesktopModule LoadDesktopModule() { return {&RunOnWindowsDesktop, {}}; }
 
 }  // namespace ferrolin
