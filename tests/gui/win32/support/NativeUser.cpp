@@ -48,12 +48,36 @@ INPUT Mouse(DWORD flags, LONG x = 0, LONG y = 0) {
     return input;
 }
 
+// A system dialog of statics and buttons alone, one of them the message text (a file dialog has
+// its lists and edits beside them).
+bool IsMessageBox(HWND window) {
+    if (!::IsWindowVisible(window) || ClassOf(window) != "#32770" ||
+        !::GetDlgItem(window, kBoxTextId) ||
+        !(::GetDlgItem(window, IDOK) || ::GetDlgItem(window, IDYES)))
+        return false;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const std::string kind = ClassOf(child);
+        if (kind != "Static" && kind != "Button") return false;
+    }
+    return true;
+}
+
 BOOL CALLBACK NoteBox(HWND window, LPARAM found) {
-    const bool box = ::IsWindowVisible(window) && ClassOf(window) == "#32770" &&
-                     ::GetDlgItem(window, kBoxTextId) &&
-                     (::GetDlgItem(window, IDOK) || ::GetDlgItem(window, IDYES));
-    if (!box) return TRUE;
+    if (!IsMessageBox(window)) return TRUE;
     *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+struct TitleSearch {
+    std::string title;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK NoteTitled(HWND window, LPARAM search) {
+    auto* s = reinterpret_cast<TitleSearch*>(search);
+    if (!::IsWindowVisible(window) || NativeUser::TextOf(window) != s->title) return TRUE;
+    s->found = window;
     return FALSE;
 }
 
@@ -172,6 +196,12 @@ bool NativeUser::HasKeyboard(void* window) {
 bool NativeUser::IsOnScreen(void* window) { return window && ::IsWindowVisible(Hwnd(window)); }
 
 void* NativeUser::ControlOf(void* dialog, int id) { return ::GetDlgItem(Hwnd(dialog), id); }
+
+void* NativeUser::WindowTitled(const std::string& title) {
+    TitleSearch search{title};
+    ::EnumThreadWindows(::GetCurrentThreadId(), NoteTitled, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 std::string NativeUser::TextOf(void* window) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(Hwnd(window))) + 1, L'\0');

@@ -46,6 +46,8 @@ public:
     static bool HasKeyboard(void* window);
     static bool IsOnScreen(void* window);
     static void* ControlOf(void* dialog, int id);
+    // A window of this program on the screen with this title (UTF-8), or null.
+    static void* WindowTitled(const std::string& title);
     static std::string TextOf(void* window);
 
     // The message box on the screen now, or null; its text as shown.
