@@ -226,10 +226,11 @@ void NativeDialog::SetOwner(void* owner) {
 void NativeDialog::PaintNow() {
     if (!m_impl->m_dialog) return;
     ::RedrawWindow(m_impl->m_dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    // Looking at the queue keeps the system from taking the busy dialog for a hung one; what the
-    // user typed stays queued for the next dialog's loop.
+    // Looking at the queue keeps the system from taking the busy dialog for a hung one. Only for
+    // paint: what the user typed and the pointer's moves (which would put the arrow back over
+    // the wait cursor) stay queued for the next dialog's loop.
     MSG msg;
-    ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_PAINT);
 }
 
 void NativeDialog::SetText(int control, const std::wstring& text) {
