@@ -13,7 +13,7 @@
 #include "gui/wx/WxBackend.h"
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxText.h"
-#include "tests/gui/wx/support/ConditionsScene.h"
+#include "tests/gui/support/ConditionsScene.h"
 #include "tests/gui/wx/support/DesktopUser.h"
 #include "ui/UiTexts.h"
 

@@ -16,7 +16,7 @@
 #include "gui/wx/WxBackend.h"
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxSession.h"
-#include "tests/gui/wx/support/ConditionsScene.h"
+#include "tests/gui/support/ConditionsScene.h"
 #include "tests/gui/wx/support/DesktopUser.h"
 #include "ui/progress/ProgressDlg.h"
 

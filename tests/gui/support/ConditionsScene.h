@@ -2,8 +2,9 @@
 // The conditions dialog over the host fakes, as the run sequence fills it: user USER01 with
 // selection numbers 1 and 3, a company-law data set for 2002/04/01 to 2003/03/31, and a
 // remembered record (April to March, shareholders' equity) whose output file already exists,
-// so that Execute asks whether to overwrite it. Paths lie in a temporary folder under Z:. A scene
-// may remember another path instead (one that Execute refuses, say).
+// so that Execute asks whether to overwrite it. Paths lie in a temporary folder (under Z: on
+// Linux, by the default drive map; the system's own path on Windows). A scene may remember
+// another path instead (one that Execute refuses, say).
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tests/gui/wx/support/ConditionsScene.h"
+#include "tests/gui/support/ConditionsScene.h"
 
 #include <cstring>
 
