@@ -24,6 +24,9 @@ using test::NativeUser;
 namespace t = ui_texts;
 
 constexpr auto kQuiet = std::chrono::milliseconds(100);
+// Keys the window model has no name for, as the system numbers them.
+constexpr int kHome = 0x24;
+constexpr int kRight = 0x27;
 
 std::wstring Wide(const FixedText& text) { return ToWide(text.Cp932()); }
 
@@ -51,25 +54,37 @@ protected:
 };
 
 // The remembered "4" stands selected. A letter is refused by the digits-only edit; digits replace
-// the selection and reach the model, up to the edit's two.
-TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndTakesDigits) {
-    std::pair<int, int> selectedBefore, selectedAfterLetter;
-    std::wstring shownAfterLetter, shownAfterDigits;
-    std::string modelAfterLetter, modelAfterDigits;
+// the selection and reach the model. A third digit, typed with the caret between the two, is
+// refused whole: the edit takes two, and cutting the text after the fact would drop the wrong one.
+TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndAThirdDigit) {
+    std::pair<int, int> selectedBefore, selectedAfterLetter, selectedAfterThird;
+    std::wstring shownAfterLetter, shownAfterDigits, shownAfterThird;
+    std::string modelAfterLetter, modelAfterDigits, modelAfterThird;
+    void* edit = nullptr;
     OnScreen([&] {
-        selectedBefore = NativeUser::Selection(Control(IDC_START_MONTH));
+        edit = Control(IDC_START_MONTH);
+        selectedBefore = NativeUser::Selection(edit);
         NativeUser::TypeText("x");
     })
         .After(kQuiet, "the letter handled",
                [&] {
-                   shownAfterLetter = Shown(IDC_START_MONTH);
-                   selectedAfterLetter = NativeUser::Selection(Control(IDC_START_MONTH));
+                   shownAfterLetter = NativeUser::Text(edit);
+                   selectedAfterLetter = NativeUser::Selection(edit);
                    modelAfterLetter = Model(IDC_START_MONTH).text;
-                   NativeUser::TypeText("123");
+                   NativeUser::TypeText("12");
                })
-        .After(kQuiet, "the digits handled", [&] {
-            shownAfterDigits = Shown(IDC_START_MONTH);
-            modelAfterDigits = Model(IDC_START_MONTH).text;
+        .After(kQuiet, "the digits handled",
+               [&] {
+                   shownAfterDigits = NativeUser::Text(edit);
+                   modelAfterDigits = Model(IDC_START_MONTH).text;
+                   NativeUser::PressKey(kHome);
+                   NativeUser::PressKey(kRight);
+                   NativeUser::TypeText("3");
+               })
+        .After(kQuiet, "the third digit handled", [&] {
+            shownAfterThird = NativeUser::Text(edit);
+            selectedAfterThird = NativeUser::Selection(edit);
+            modelAfterThird = Model(IDC_START_MONTH).text;
             scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
         });
 
@@ -81,6 +96,9 @@ TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndTakesDigits) {
     EXPECT_EQ(modelAfterLetter, "4");
     EXPECT_EQ(shownAfterDigits, L"12");
     EXPECT_EQ(modelAfterDigits, "12");
+    EXPECT_EQ(shownAfterThird, L"12");
+    EXPECT_EQ(selectedAfterThird, std::make_pair(1, 1));
+    EXPECT_EQ(modelAfterThird, "12");
 }
 
 // What the model sets shows on the screen: a path with Japanese text, a button disabled, the

@@ -22,6 +22,7 @@ using test::NativeUser;
 
 constexpr int kEnded = 99;
 constexpr auto kQuiet = std::chrono::milliseconds(100);
+constexpr int kSpace = 0x20;  // a key the window model has no name for
 
 class OpenSample : public SampleDialog {
 public:
@@ -54,6 +55,15 @@ const Case kCases[] = {
      kStopButton,
      Action::Key,
      VK_RETURN,
+     test::kNoModifier,
+     {kStopButton},
+     kStopButton,
+     0},
+    // The model leaves Space to the button, which clicks when the key comes up.
+    {"SpaceOnAButton",
+     kStopButton,
+     Action::Key,
+     kSpace,
      test::kNoModifier,
      {kStopButton},
      kStopButton,
