@@ -147,6 +147,25 @@ TEST_F(ConditionsDialogTest, ModelChangesShowAndTabFollowsThem) {
     EXPECT_EQ(modelPathSelection, std::make_pair(0, 16));
 }
 
+// A click in the path edit puts the caret where it points, and there it stays: the model hears of
+// the focus move but has no caret of its own to put back.
+TEST_F(ConditionsDialogTest, ClickInThePathKeepsTheCaretWhereItPoints) {
+    std::pair<int, int> caret{-1, -1};
+    OnScreen([&] { NativeUser::Click(Control(IDC_OUTPUT_PATH)); })
+        .When(
+            "the path focused", [&] { return HasFocus(IDC_OUTPUT_PATH); },
+            [&] {
+                caret = NativeUser::Selection(Control(IDC_OUTPUT_PATH));
+                scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
+            });
+
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+    // The middle of the edit lies within the long path, not at its start.
+    EXPECT_GT(caret.first, 0);
+    EXPECT_EQ(caret.first, caret.second);
+}
+
 // The labels' letters: Alt+M checks the members radio (the model agrees), Alt+S goes to the start
 // month edit that follows its label, with the text selected whole.
 TEST_F(ConditionsDialogTest, AltLettersCheckTheRadioAndFocusTheEdit) {
