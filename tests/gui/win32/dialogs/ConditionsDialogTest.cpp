@@ -26,6 +26,7 @@ namespace t = ui_texts;
 constexpr auto kQuiet = std::chrono::milliseconds(100);
 // Keys the window model has no name for, as the system numbers them.
 constexpr int kHome = 0x24;
+constexpr int kUp = 0x26;
 constexpr int kRight = 0x27;
 
 std::wstring Wide(const FixedText& text) { return ToWide(text.Cp932()); }
@@ -166,21 +167,31 @@ TEST_F(ConditionsDialogTest, ClickInThePathKeepsTheCaretWhereItPoints) {
     EXPECT_EQ(caret.first, caret.second);
 }
 
-// The labels' letters: Alt+M checks the members radio (the model agrees), Alt+S goes to the start
-// month edit that follows its label, with the text selected whole.
-TEST_F(ConditionsDialogTest, AltLettersCheckTheRadioAndFocusTheEdit) {
-    bool shareholdersShown = true, shareholdersModel = true;
+// The labels' letters and the radio group's arrows: Alt+M checks the members radio, Up goes
+// back to the shareholders radio and checks it (the model agrees each time), Alt+S goes to the
+// start month edit that follows its label, with the text selected whole.
+TEST_F(ConditionsDialogTest, AltLettersAndArrowsReachTheRadiosAndTheEdit) {
+    const auto isChecked = [&](int id) {
+        return NativeUser::IsChecked(Control(id)) && Model(id).checked;
+    };
+    const auto isUnchecked = [&](int id) {
+        return !NativeUser::IsChecked(Control(id)) && !Model(id).checked;
+    };
+    bool shareholdersCleared = false, membersCleared = false;
     std::pair<int, int> startSelection, modelStartSelection;
     OnScreen([] { NativeUser::PressKey('M', test::kAlt); })
         .When(
             "the members radio checked and focused",
+            [&] { return isChecked(IDC_MEMBERS) && HasFocus(IDC_MEMBERS); },
             [&] {
-                return NativeUser::IsChecked(Control(IDC_MEMBERS)) && Model(IDC_MEMBERS).checked &&
-                       HasFocus(IDC_MEMBERS);
-            },
+                shareholdersCleared = isUnchecked(IDC_SHAREHOLDERS);
+                NativeUser::PressKey(kUp);
+            })
+        .When(
+            "the shareholders radio checked and focused",
+            [&] { return isChecked(IDC_SHAREHOLDERS) && HasFocus(IDC_SHAREHOLDERS); },
             [&] {
-                shareholdersShown = NativeUser::IsChecked(Control(IDC_SHAREHOLDERS));
-                shareholdersModel = Model(IDC_SHAREHOLDERS).checked;
+                membersCleared = isUnchecked(IDC_MEMBERS);
                 NativeUser::PressKey('S', test::kAlt);
             })
         .When(
@@ -194,10 +205,43 @@ TEST_F(ConditionsDialogTest, AltLettersCheckTheRadioAndFocusTheEdit) {
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_FALSE(shareholdersShown);
-    EXPECT_FALSE(shareholdersModel);
+    EXPECT_TRUE(shareholdersCleared);
+    EXPECT_TRUE(membersCleared);
     EXPECT_EQ(startSelection, std::make_pair(0, 1));
     EXPECT_EQ(modelStartSelection, std::make_pair(0, 1));
+}
+
+// A character an input method hands over (a character message with no key) reaches the path as
+// code page 932 text, or is refused when code page 932 has no form for it.
+TEST_F(ConditionsDialogTest, PathTakesComposedTextThatCodePage932Holds) {
+    std::wstring shownAfterRefused, shownAfterTaken;
+    std::string modelAfterRefused, modelAfterTaken;
+    void* path = nullptr;
+    OnScreen([&] { scene.dlg.GotoDlgCtrl(&scene.dlg.m_editOutputPath); })
+        .When(
+            "the path focused", [&] { return HasFocus(IDC_OUTPUT_PATH); },
+            [&] {
+                path = Control(IDC_OUTPUT_PATH);
+                NativeUser::TypeComposed(L'\u00E9');  // é: none
+            })
+        .After(kQuiet, "the refused character handled",
+               [&] {
+                   shownAfterRefused = NativeUser::Text(path);
+                   modelAfterRefused = Model(IDC_OUTPUT_PATH).text;
+                   NativeUser::TypeComposed(L'\u3042');  // あ: 82 A0
+               })
+        .After(kQuiet, "the taken character handled", [&] {
+            shownAfterTaken = NativeUser::Text(path);
+            modelAfterTaken = Model(IDC_OUTPUT_PATH).text;
+            scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
+        });
+
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+    EXPECT_EQ(shownAfterRefused, ToWide(scene.reportWindowsPath));
+    EXPECT_EQ(modelAfterRefused, scene.reportWindowsPath);
+    EXPECT_EQ(shownAfterTaken, L"\u3042");
+    EXPECT_EQ(modelAfterTaken, "\x82\xA0");
 }
 
 // F12 asks once whether to overwrite the existing report, in a box over the dialog; いいえ keeps

@@ -177,6 +177,10 @@ void NativeUser::TypeText(const std::string& lettersAndDigits) {
     }
 }
 
+void NativeUser::TypeComposed(wchar_t character) {
+    ::PostMessageW(::GetFocus(), WM_CHAR, static_cast<WPARAM>(character), 1);
+}
+
 void NativeUser::Click(void* window) {
     RECT r;
     ::GetClientRect(Hwnd(window), &r);

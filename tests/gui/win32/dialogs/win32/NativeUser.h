@@ -51,6 +51,8 @@ public:
     // Input.
     static void PressKey(int virtualKey, unsigned modifiers = kNoModifier);
     static void TypeText(const std::string& lettersAndDigits);
+    // A character as an input method hands it over: its character message alone, with no key.
+    static void TypeComposed(wchar_t character);
     static void Click(void* window);
     static void CloseBox(void* dialog);  // the close box, as the system menu's Close sends it
 
