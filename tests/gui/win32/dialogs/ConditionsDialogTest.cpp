@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,7 @@ constexpr auto kQuiet = std::chrono::milliseconds(100);
 // Keys the window model has no name for, as the system numbers them.
 constexpr int kHome = 0x24;
 constexpr int kUp = 0x26;
+constexpr int kFileNameField = 0x047C;  // the save-as dialog's file name
 constexpr int kRight = 0x27;
 
 std::wstring Wide(const FixedText& text) { return ToWide(text.Cp932()); }
@@ -310,6 +313,74 @@ TEST_F(ConditionsDialogTest, BrowseCancelledChoosesNothingAndTheCloseBoxStops) {
     EXPECT_EQ(shownPath, ToWide(scene.reportWindowsPath));
     EXPECT_EQ(modelPath, scene.reportWindowsPath);
 }
+
+}  // namespace
+}  // namespace ferrolin
+
+namespace ferrolin {
+namespace {
+
+struct Choice {
+    const char* name;
+    const wchar_t* file;
+    bool taken;  // false: code page 932 has no form of the name that reads back as itself
+};
+
+void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
+
+const Choice kChoices[] = {
+    {"Japanese", L"決算書.xml", true},
+    // The yen sign's form is the backslash, which would name another file.
+    {"YenSign", L"r\u00A5.xml", false},
+};
+
+class BrowseChoiceTest : public ConditionsDialogTest,
+                         public ::testing::WithParamInterface<Choice> {};
+
+// A file chosen in the save-as dialog becomes the path, on the screen and in the model, when code
+// page 932 names it; otherwise the path stays and the user is told.
+TEST_P(BrowseChoiceTest, ChosenFileBecomesThePathWhenCodePage932NamesIt) {
+    const Choice& c = GetParam();
+    const std::filesystem::path file = scene.folder.Path() / L"out" / c.file;
+    test::WriteFileBytes(file, "");
+    const std::wstring wide = file.wstring();
+    const std::u16string utf16(wide.begin(), wide.end());
+    const std::string expected = c.taken ? Utf16ToCp932(utf16).value() : scene.reportWindowsPath;
+    std::wstring shownPath;
+    std::string modelPath;
+    OnScreen([&] { NativeUser::Click(Control(IDC_BROWSE)); })
+        .When(
+            "the save-as dialog", [&] { return user.ReadyBox() != nullptr; },
+            [&] {
+                NativeUser::SetText(BoxButton(kFileNameField), wide);
+                NativeUser::Click(BoxButton(IDOK));
+            });
+    if (!c.taken) {
+        user.When(
+            "the bad path message", [&] { return user.ReadyBox() && user.BoxesSeen().size() == 2; },
+            [&] { NativeUser::Click(BoxButton(IDOK)); });
+    }
+    user.When(
+        "Execute focused", [&] { return !user.ReadyBox() && HasFocus(IDC_EXECUTE); },
+        [&] {
+            shownPath = Shown(IDC_OUTPUT_PATH);
+            modelPath = Model(IDC_OUTPUT_PATH).text;
+            scene.dlg.EndDialog(IDC_CANCEL_BUTTON);
+        });
+
+    EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
+    EXPECT_TRUE(user.AllStepsDone());
+    std::vector<std::wstring> boxes{Wide(t::kBrowseTitle)};
+    if (!c.taken) boxes.push_back(Wide(t::kBadPathText));
+    EXPECT_EQ(user.BoxesSeen(), boxes);
+    EXPECT_EQ(modelPath, expected);
+    EXPECT_EQ(shownPath, ToWide(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, BrowseChoiceTest, ::testing::ValuesIn(kChoices),
+                         [](const ::testing::TestParamInfo<Choice>& each) {
+                             return std::string(each.param.name);
+                         });
 
 }  // namespace
 }  // namespace ferrolin

@@ -189,6 +189,10 @@ void NativeUser::Click(void* window) {
     ::PostMessageW(Hwnd(window), WM_LBUTTONUP, 0, at);
 }
 
+void NativeUser::SetText(void* window, const std::wstring& text) {
+    ::SetWindowTextW(Hwnd(window), text.c_str());
+}
+
 void NativeUser::CloseBox(void* dialog) {
     ::PostMessageW(Hwnd(dialog), WM_SYSCOMMAND, SC_CLOSE, 0);
 }

@@ -54,6 +54,8 @@ public:
     // A character as an input method hands it over: its character message alone, with no key.
     static void TypeComposed(wchar_t character);
     static void Click(void* window);
+    // Fills a field the way a user's typing ends (for a box's fields, which the model never sees).
+    static void SetText(void* window, const std::wstring& text);
     static void CloseBox(void* dialog);  // the close box, as the system menu's Close sends it
 
     // What the screen shows.
