@@ -254,11 +254,13 @@ void NativeDialog::Check(int control, bool checked) {
 }
 
 // A control that has the keyboard already (the user put it there) keeps its caret.
-void NativeDialog::Focus(int control) {
+bool NativeDialog::Focus(int control) {
     HWND window = m_impl->At(control);
-    if (!window) return;
+    if (!window) return false;
     m_impl->m_focus = control;
-    if (::GetFocus() != window) ::SetFocus(window);
+    if (::GetFocus() == window) return false;
+    ::SetFocus(window);
+    return true;
 }
 
 void NativeDialog::Select(int control, int from, int to) {

@@ -89,7 +89,8 @@ public:
     void Enable(int control, bool enabled);
     void Show(int control, bool shown);
     void Check(int control, bool checked);
-    void Focus(int control);
+    // True when the keyboard moved; a control that has it already keeps its caret.
+    bool Focus(int control);
     void Select(int control, int from, int to);  // characters
     void ScrollCaret(int control);
     // A bar counting from 0 to `range`.

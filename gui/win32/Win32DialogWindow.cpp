@@ -143,8 +143,10 @@ void Win32DialogWindow::Reflect(const WindowState& window, WindowChange change) 
             m_native.Check(control, window.checked);
             break;
         case WindowChange::Focus:
-            m_native.Focus(control);
-            ShowSelection(control, window);
+            // The model's selection is shown only with a focus it moved: where the user clicked
+            // into the edit, the caret stays where the click put it (the model has none of its
+            // own to put back). A selection the model makes comes as a change of its own.
+            if (m_native.Focus(control)) ShowSelection(control, window);
             break;
         case WindowChange::Selection:
             ShowSelection(control, window);
