@@ -1,5 +1,6 @@
 #include "gui/win32/Win32Backend.h"
 
+#include "gui/frames/BusyRunFrames.h"
 #include "gui/win32/NativeServices.h"
 #include "gui/win32/Win32DialogWindow.h"
 #include "gui/win32/Win32Text.h"
@@ -9,13 +10,6 @@
 namespace ferrolin {
 
 namespace {
-
-// The busy run's updates of a modeless dialog are painted by frame; everything else at once.
-bool IsPaintedByFrame(const WindowState& window, WindowChange change) {
-    return window.dialog && !window.dialog->IsModal() &&
-           (change == WindowChange::Progress || change == WindowChange::Text ||
-            change == WindowChange::ZOrder);
-}
 
 // The framework's filter ("Xml Files (*.xml)|*.xml||") in the system's form: each part ended by a
 // NUL instead of a bar, the list by an empty part.
@@ -122,7 +116,7 @@ void Win32Backend::Repaint(const WindowState& window) {
     Win32DialogWindow* dialogWindow = WindowOfState(window);
     if (!dialogWindow || window.dialog->IsModal()) return;  // a modal dialog's loop paints it
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastFrame < kFrame) return;
+    if (now - m_lastFrame < kBusyRunFrame) return;
     for (auto& [dialog, each] : m_windows) {
         if (each->HasDeferred()) each->Paint(true);
     }

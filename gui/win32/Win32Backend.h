@@ -5,11 +5,8 @@
 // only translates: it shows every change of the model's state and delivers the user's keys,
 // typing, clicks and focus moves to the model.
 //
-// The busy run calls the model far more often than a screen can show (six bar steps, bring-to-top
-// requests and repaints per account). The model keeps every call; this back end records the
-// latest state of a modeless dialog and paints it at most once per display frame, leaving the
-// user's input queued. The model's exact last state is always painted before a message box, a
-// file dialog, a modal dialog or the end of the dialog.
+// The busy run's updates are painted by frame (gui/frames/BusyRunFrames.h), looking at paint
+// messages only, so the user's input stays queued.
 //
 // Constructing one installs it; destroying it puts the previous back end back.
 
@@ -26,8 +23,6 @@ class Win32DialogWindow;
 
 class Win32Backend : public IWindowBackend {
 public:
-    static constexpr std::chrono::milliseconds kFrame{40};
-
     Win32Backend();
     ~Win32Backend() override;
     Win32Backend(const Win32Backend&) = delete;

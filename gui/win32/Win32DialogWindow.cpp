@@ -1,7 +1,6 @@
 #include "gui/win32/Win32DialogWindow.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "gui/win32/Win32Text.h"
 
@@ -10,8 +9,6 @@ namespace ferrolin {
 namespace {
 
 bool Has(std::uint32_t styles, std::uint32_t style) { return (styles & style) != 0; }
-
-constexpr unsigned Bit(WindowChange change) { return 1u << static_cast<unsigned>(change); }
 
 NativeControlSpec::Kind KindOf(ControlKind kind) {
     using K = NativeControlSpec::Kind;
@@ -73,12 +70,10 @@ NativeDialogSpec SpecOf(const CDialog& model) {
     return spec;
 }
 
-int RangeOf(const WindowState& bar) { return std::max(std::abs(bar.rangeHigh - bar.rangeLow), 1); }
-
 }  // namespace
 
 Win32DialogWindow::Win32DialogWindow(CDialog& model, void* owner)
-    : m_model(&model), m_native(SpecOf(model), owner, *this), m_bars(model.GetControls().size()) {
+    : m_model(&model), m_native(SpecOf(model), owner, *this) {
     for (const auto& state : model.GetControls()) {
         const int control = IndexOf(*state);
         if (state->kind == ControlKind::AutoRadioButton) m_native.Check(control, state->checked);
@@ -153,7 +148,7 @@ void Win32DialogWindow::Reflect(const WindowState& window, WindowChange change) 
             if (window.kind == ControlKind::Edit) m_native.ScrollCaret(control);
             break;
         case WindowChange::Progress:
-            ShowBar(control, window, window.pos - std::min(window.rangeLow, window.rangeHigh));
+            ShowBar(control, window, BarValue(window));
             break;
         case WindowChange::Limit:
         case WindowChange::Parent:
@@ -173,52 +168,29 @@ void Win32DialogWindow::ShowSelection(int control, const WindowState& state) {
                     WidePositionOfByte(state.text, state.selEnd));
 }
 
-// `value` counts from the bottom of the model's range, whichever way round the range is given.
 void Win32DialogWindow::ShowBar(int control, const WindowState& state, int value) {
-    const int range = RangeOf(state);
-    m_native.SetBar(control, range, std::clamp(value, 0, range));
+    m_native.SetBar(control, BarSpan(state), value);
 }
 
 void Win32DialogWindow::Defer(const WindowState& window, WindowChange change) {
-    if (!m_model) return;
-    if (window.isDialog && change == WindowChange::ZOrder) {
-        m_raiseDeferred = true;
-        return;
-    }
-    const int control = window.isDialog ? -1 : IndexOf(window);
-    if (change == WindowChange::Progress && control >= 0) {
-        Bar& bar = m_bars[static_cast<std::size_t>(control)];
-        if (window.pos < bar.modelPos) bar.startedOver = true;
-        bar.modelPos = window.pos;
-    }
-    for (auto& [deferred, changes] : m_deferred) {
-        if (deferred == control) {
-            changes |= Bit(change);
-            return;
-        }
-    }
-    m_deferred.emplace_back(control, Bit(change));
+    if (m_model) m_deferred.Record(window, change);
 }
 
 void Win32DialogWindow::Paint(bool sweep) {
     if (!m_model) return;
-    const auto deferred = std::exchange(m_deferred, {});
-    for (const auto& [control, changes] : deferred) {
-        const WindowState* state = control < 0 ? m_model->GetState() : StateAt(control);
-        if (!state) continue;
-        if (changes & Bit(WindowChange::Text)) Reflect(*state, WindowChange::Text);
-        if (!(changes & Bit(WindowChange::Progress)) || control < 0) continue;
-        Bar& bar = m_bars[static_cast<std::size_t>(control)];
-        if (sweep && bar.startedOver) {
-            const int range = RangeOf(*state);
-            ShowBar(control, *state,
-                    (std::clamp(m_native.BarValue(control), 0, range) + 1) % (range + 1));
+    bool raise = false;
+    for (const DeferredChanges::Change& change : m_deferred.Take(&raise)) {
+        if (change.text) Reflect(*change.window, WindowChange::Text);
+        if (!change.progress) continue;
+        const int control = IndexOf(*change.window);
+        if (sweep && change.startedOver && control >= 0) {
+            ShowBar(control, *change.window,
+                    NextSweepStep(*change.window, m_native.BarValue(control)));
         } else {
-            Reflect(*state, WindowChange::Progress);
+            Reflect(*change.window, WindowChange::Progress);
         }
-        bar.startedOver = false;
     }
-    if (std::exchange(m_raiseDeferred, false)) m_native.Raise();
+    if (raise) m_native.Raise();
     m_native.PaintNow();
 }
 

@@ -3,10 +3,8 @@
 // model's template (NativeDialog). It shows the model's state and hands every user action to the
 // model; what a key, a click or typed text means is the model's business, never decided here.
 
-#include <memory>
-#include <utility>
-#include <vector>
 
+#include "gui/frames/BusyRunFrames.h"
 #include "gui/win32/NativeDialog.h"
 #include "platform/window/Dialog.h"
 
@@ -21,7 +19,10 @@ public:
     bool IsMade() const { return m_native.IsMade(); }
     void* Window() const { return m_native.Window(); }
     // The model's dialog is being destroyed: from now on the window calls nothing of it.
-    void Detach() { m_model = nullptr; }
+    void Detach() {
+        m_model = nullptr;
+        m_deferred.Forget();
+    }
 
     // Shows one change of the model's state now.
     void Reflect(const WindowState& window, WindowChange change);
@@ -29,11 +30,10 @@ public:
     void ShowDialog(bool shown) { m_native.ShowDialog(shown); }
     // Records a change of the busy run to be shown with the next Paint.
     void Defer(const WindowState& window, WindowChange change);
-    bool HasDeferred() const { return !m_deferred.empty() || m_raiseDeferred; }
+    bool HasDeferred() const { return !m_deferred.IsEmpty(); }
     // Shows every recorded change and paints the dialog. With `sweep`, a bar that started over
-    // since the last paint (the pulse bar, which every account sweeps once and leaves empty) is
-    // shown one step further than before, rather than at its latest position, where every frame
-    // would catch it; without, every bar shows the model's position exactly.
+    // since the last paint is shown one step further than before (see BusyRunFrames.h); without,
+    // every bar shows the model's position exactly.
     void Paint(bool sweep = false);
 
     // Runs the dialog modally until the model ends it.
@@ -41,10 +41,6 @@ public:
     void ModelEnded() { m_native.EndModal(); }
 
 private:
-    struct Bar {
-        int modelPos = 0;          // the model's position at the last change
-        bool startedOver = false;  // went back since the last paint
-    };
     int IndexOf(const WindowState& control) const;
     const WindowState* StateAt(int control) const;
     void ShowText(int control, const WindowState& state);
@@ -61,9 +57,7 @@ private:
 
     CDialog* m_model;
     NativeDialog m_native;
-    std::vector<Bar> m_bars;                           // by control
-    std::vector<std::pair<int, unsigned>> m_deferred;  // control (-1: the dialog), changes as bits
-    bool m_raiseDeferred = false;
+    DeferredChanges m_deferred;
 };
 
 }  // namespace ferrolin

@@ -11,6 +11,7 @@
 // After the message box base it builds on.
 #include <wx/generic/msgdlgg.h>
 
+#include "gui/frames/BusyRunFrames.h"
 #include "gui/wx/FileDialogRules.h"
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxMessageBox.h"
@@ -22,13 +23,6 @@
 namespace ferrolin {
 
 namespace {
-
-// The busy run's updates of a modeless dialog are painted by frame; everything else at once.
-bool IsPaintedByFrame(const WindowState& window, WindowChange change) {
-    return window.dialog && !window.dialog->IsModal() &&
-           (change == WindowChange::Progress || change == WindowChange::Text ||
-            change == WindowChange::ZOrder);
-}
 
 // Paint and size events only: keys and clicks wait until a dialog runs its own loop, as they
 // waited on the framework's message queue while the run was busy. No loop runs during the busy
@@ -132,7 +126,7 @@ void WxBackend::Repaint(const WindowState& window) {
     if (!dialogWindow) return;
     // A modal dialog's loop paints it; a forced update would make GTK 3 drop later frames.
     if (window.dialog->IsModal()) return;
-    if (std::chrono::steady_clock::now() - m_lastFrame >= kFrame) PaintFrame();
+    if (std::chrono::steady_clock::now() - m_lastFrame >= kBusyRunFrame) PaintFrame();
 }
 
 void WxBackend::PaintFrame() {

@@ -4,15 +4,8 @@
 // the user's keys, typing, clicks and focus moves to the model, and runs message boxes and the
 // save-as dialog modally.
 //
-// The progress dialog is updated from the busy run, which calls the model far more often than a
-// screen can show (six bar steps, bring-to-top requests and repaints per account). The model
-// keeps every call; this back end records the latest state of a modeless dialog and paints it at
-// most once per display frame, yielding to wx for paint and size events only, so the user's
-// input stays queued. The pulse bar, swept once and left empty by every account, would be caught
-// at the same place by every frame: while it keeps starting over, each frame shows it one step
-// further than the frame before, so the dialog visibly moves at the frame rate however many
-// accounts there are. The model's exact last state is always painted before a message box, a
-// file dialog, a modal dialog or the end of the dialog.
+// The busy run's updates are painted by frame (gui/frames/BusyRunFrames.h); each frame yields to
+// wx for paint and size events only, so the user's input stays queued.
 //
 // Needs a started wx (see WxSession); constructing one installs it, destroying it puts the
 // previous back end back.
@@ -32,8 +25,6 @@ class WxDialogWindow;
 
 class WxBackend : public IWindowBackend {
 public:
-    static constexpr std::chrono::milliseconds kFrame{40};
-
     WxBackend();
     ~WxBackend() override;
     WxBackend(const WxBackend&) = delete;

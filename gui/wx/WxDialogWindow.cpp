@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -53,8 +52,6 @@ std::string BarCss(int height) {
            " progressbar progress { min-height: " +
            inner + "; }";
 }
-
-constexpr unsigned Bit(WindowChange change) { return 1u << static_cast<unsigned>(change); }
 
 }  // namespace
 
@@ -151,8 +148,7 @@ void WxDialogWindow::ShowInitialState(const Control& control) {
 
 void WxDialogWindow::Detach() {
     m_model = nullptr;
-    m_deferred.clear();
-    m_raiseDeferred = false;
+    m_deferred.Forget();
     m_controls.clear();
 }
 
@@ -161,10 +157,6 @@ const WxDialogWindow::Control* WxDialogWindow::Find(const WindowState& state) co
         if (control.state == &state) return &control;
     }
     return nullptr;
-}
-
-WxDialogWindow::Control* WxDialogWindow::Find(const WindowState& state) {
-    return const_cast<Control*>(std::as_const(*this).Find(state));
 }
 
 const WxDialogWindow::Control* WxDialogWindow::Find(const wxObject* window) const {
@@ -274,62 +266,39 @@ void WxDialogWindow::ShowFocus(const Control& control) {
 }
 
 void WxDialogWindow::ShowProgress(const Control& control) {
-    const WindowState& s = *control.state;
-    ShowBar(control, s.pos - std::min(s.rangeLow, s.rangeHigh));
+    ShowBar(control, BarValue(*control.state));
 }
 
 void WxDialogWindow::ShowNextSweepStep(const Control& control) {
-    const int range = std::max(std::abs(control.state->rangeHigh - control.state->rangeLow), 1);
-    const int shown = static_cast<wxGauge*>(control.window)->GetValue();
-    ShowBar(control, (std::clamp(shown, 0, range) + 1) % (range + 1));
+    ShowBar(control,
+            NextSweepStep(*control.state, static_cast<wxGauge*>(control.window)->GetValue()));
 }
 
-// `value` counts from the bottom of the model's range, whichever way round the range is given.
 void WxDialogWindow::ShowBar(const Control& control, int value) {
-    const WindowState& s = *control.state;
     auto* gauge = static_cast<wxGauge*>(control.window);
-    const int range = std::max(std::abs(s.rangeHigh - s.rangeLow), 1);
-    value = std::clamp(value, 0, range);
+    const int range = BarSpan(*control.state);
     if (gauge->GetRange() != range) gauge->SetRange(range);
     if (gauge->GetValue() != value) gauge->SetValue(value);
 }
 
 void WxDialogWindow::Defer(const WindowState& window, WindowChange change) {
-    if (!m_model) return;
-    if (window.isDialog && change == WindowChange::ZOrder) {
-        m_raiseDeferred = true;
-        return;
-    }
-    if (change == WindowChange::Progress) {
-        if (Control* bar = Find(window)) {
-            if (window.pos < bar->modelPos) bar->startedOver = true;
-            bar->modelPos = window.pos;
-        }
-    }
-    for (auto& [state, changes] : m_deferred) {
-        if (state == &window) {
-            changes |= Bit(change);
-            return;
-        }
-    }
-    m_deferred.emplace_back(&window, Bit(change));
+    if (m_model) m_deferred.Record(window, change);
 }
 
 void WxDialogWindow::Paint(bool sweep) {
     if (!m_model) return;
-    const auto deferred = std::exchange(m_deferred, {});
-    for (const auto& [state, changes] : deferred) {
-        if (changes & Bit(WindowChange::Text)) Reflect(*state, WindowChange::Text);
-        if (!(changes & Bit(WindowChange::Progress))) continue;
-        Control* bar = Find(*state);
-        if (sweep && bar && bar->startedOver) {
+    bool raise = false;
+    for (const DeferredChanges::Change& change : m_deferred.Take(&raise)) {
+        if (change.text) Reflect(*change.window, WindowChange::Text);
+        if (!change.progress) continue;
+        const Control* bar = Find(*change.window);
+        if (sweep && bar && change.startedOver) {
             ShowNextSweepStep(*bar);
         } else {
-            Reflect(*state, WindowChange::Progress);
+            Reflect(*change.window, WindowChange::Progress);
         }
-        if (bar) bar->startedOver = false;
     }
-    if (std::exchange(m_raiseDeferred, false) && IsShown()) Raise();
+    if (raise && IsShown()) Raise();
 }
 
 // ---- Modal run ---------------------------------------------------------------------------------

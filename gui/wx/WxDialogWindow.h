@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/frames/BusyRunFrames.h"
 #include "gui/wx/DialogUnits.h"
 #include "platform/window/Dialog.h"
 
@@ -25,7 +26,7 @@ public:
     void Reflect(const WindowState& window, WindowChange change);
     // Records a change to be shown with the next Paint (the busy run's updates, see WxBackend).
     void Defer(const WindowState& window, WindowChange change);
-    bool HasDeferred() const { return !m_deferred.empty() || m_raiseDeferred; }
+    bool HasDeferred() const { return !m_deferred.IsEmpty(); }
     // Shows every recorded change and brings the window to the top when that was asked for. GTK
     // paints it in its next frame, which the back end's yield runs (a forced wxWindow::Update
     // here would make GTK 3 drop the window's later frames). With `sweep`, a bar that started
@@ -48,13 +49,10 @@ private:
     struct Control {
         const WindowState* state;
         wxWindow* window;
-        int modelPos = 0;          // progress bars: the model's position at the last change
-        bool startedOver = false;  // progress bars: went back since the last paint
     };
     void MakeControl(const WindowState& state);
     void ShowInitialState(const Control& control);
     const Control* Find(const WindowState& state) const;
-    Control* Find(const WindowState& state);
     const Control* Find(const wxObject* window) const;
     void ShowControlText(const Control& control);
     void ShowSelection(const Control& control);
@@ -75,8 +73,7 @@ private:
     CDialog* m_model;
     DialogBaseUnits m_units;
     std::vector<Control> m_controls;
-    std::vector<std::pair<const WindowState*, unsigned>> m_deferred;  // state, changes as bits
-    bool m_raiseDeferred = false;
+    DeferredChanges m_deferred;
     // Shown with the model's focus in place: later focus moves are the user's.
     bool m_settled = false;
 };
