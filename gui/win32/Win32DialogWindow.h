@@ -3,7 +3,6 @@
 // model's template (NativeDialog). It shows the model's state and hands every user action to the
 // model; what a key, a click or typed text means is the model's business, never decided here.
 
-
 #include "gui/frames/BusyRunFrames.h"
 #include "gui/win32/NativeDialog.h"
 #include "platform/window/Dialog.h"
