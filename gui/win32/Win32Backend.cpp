@@ -145,7 +145,9 @@ FileChoice Win32Backend::RunFileDialog(const FileDialogRequest& request, std::st
     native.filter = FilterOf(request.filter);
     native.title = ToWide(request.title);
     native.initialFolder = ToWide(request.initialFolder);
-    native.flags = request.flags;
+    // The file-must-exist flag belongs to an open dialog, as the system's own documentation says;
+    // a save-as dialog names new files (the wx back end reads it the same way).
+    native.flags = request.open ? request.flags : request.flags & ~OFN_FILEMUSTEXIST;
     const std::optional<std::wstring> chosen = RunNativeFileDialog(native);
     if (!chosen) return FileChoice::Cancelled;
     const std::u16string utf16(chosen->begin(), chosen->end());
