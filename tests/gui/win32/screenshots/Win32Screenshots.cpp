@@ -29,38 +29,35 @@ bool ConditionsPictures(Win32Backend& backend, test::OutsideCamera& camera) {
     test::ConditionsScene scene;
     bool taken = true;
     auto dialog = [&] { return backend.NativeWindowOf(scene.dlg); };
-    auto control = [&](int id) { return dialog() ? NativeUser::ControlOf(dialog(), id) : nullptr; };
+    auto control = [&](int id) { return NativeUser::Control(dialog(), id); };
     auto saveAs = [] { return NativeUser::WindowTitled(t::kBrowseTitle.Utf8()); };
-    NativeUser user([&] { scene.dlg.EndDialog(-1); });
+    NativeUser user(dialog, [&] { scene.dlg.EndDialog(-1); });
     user.When(
             "the start month with the keyboard",
             [&] { return NativeUser::HasKeyboard(control(IDC_START_MONTH)); },
             [&] {
                 taken &= camera.Take(dialog(), "windows-conditions.png");
-                NativeUser::PressKey(VK_F12);
+                NativeUser::SendKey(VK_F12);
             })
         .When(
             "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [&] {
                 void* box = user.ReadyBox();
                 taken &= camera.Take(box, "windows-overwrite-question.png");
-                NativeUser::Click(NativeUser::ButtonOf(box, IDNO));
+                NativeUser::SendClick(NativeUser::Control(box, IDNO));
             })
         .When(
             "the path with the keyboard",
-            [&] {
-                return !NativeUser::ShownMessageBox() &&
-                       NativeUser::HasKeyboard(control(IDC_OUTPUT_PATH));
-            },
-            [&] { NativeUser::Click(control(IDC_BROWSE)); })
+            [&] { return !user.ShownBox() && NativeUser::HasKeyboard(control(IDC_OUTPUT_PATH)); },
+            [&] { NativeUser::SendClick(control(IDC_BROWSE)); })
         .When(
-            "the save-as dialog", [&] { return NativeUser::IsOnScreen(saveAs()); },
+            "the save-as dialog", [&] { return NativeUser::IsShown(saveAs()); },
             [&] {
                 taken &= camera.Take(saveAs(), "windows-save-as.png");
-                NativeUser::PressKey(VK_ESCAPE);
+                NativeUser::SendKey(VK_ESCAPE);
             })
         .When(
-            "the dialog back", [&] { return !saveAs() && !NativeUser::ShownMessageBox(); },
+            "the dialog back", [&] { return !saveAs() && !user.ShownBox(); },
             [&] { scene.dlg.EndDialog(IDC_CANCEL_BUTTON); });
     scene.dlg.DoModal();
     return taken && user.AllStepsDone();
