@@ -7,10 +7,11 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "gui/wx/WxBackend.h"
@@ -36,17 +37,15 @@ void LetTheScreenSettle() {
     }
 }
 
-// The window as the desktop shows it, with the window manager's frame and title bar: found on the
-// X server by its title, then taken with its frame by ImageMagick's import.
+// The window as the desktop shows it, with the window manager's frame and title bar, taken from
+// outside as the Windows pictures are.
 bool Capture(wxTopLevelWindow* window, const wxString& file) {
     LetTheScreenSettle();
-    const wxString command = wxString::Format(
-        "id=$(xdotool search --onlyvisible --name '^%s$' 2>/dev/null | head -n1) && "
-        "[ -n \"$id\" ] && import -frame -window \"$id\" '%s' 2>/dev/null",
-        window->GetTitle(), file);
-    const bool saved = std::system(command.utf8_str()) == 0;
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.utf8_str().data());
-    return saved;
+    const std::string title = window->GetTitle().utf8_string();
+    const std::string path = file.utf8_string();
+    const char* const command[] = {FERROLIN_CAPTURE_WINDOW, title.c_str(), path.c_str(), nullptr};
+    // Blocking: with events handled meanwhile, the user's next steps would go on in the picture.
+    return wxExecute(command, wxEXEC_BLOCK) == 0;
 }
 
 bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
