@@ -14,10 +14,10 @@
 #include "gui/win32/Win32Backend.h"
 #include "platform/win32/SystemText.h"
 #include "tests/gui/support/ConditionsScene.h"
+#include "tests/gui/support/ProgressScene.h"
 #include "tests/gui/win32/support/NativeUser.h"
 #include "tests/gui/win32/support/OutsideCamera.h"
 #include "ui/UiTexts.h"
-#include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
 namespace {
@@ -64,20 +64,9 @@ bool ConditionsPictures(Win32Backend& backend, test::OutsideCamera& camera) {
 }
 
 bool ProgressPicture(Win32Backend& backend, test::OutsideCamera& camera) {
-    CProgressDlg dlg;
-    dlg.Create(nullptr);
-    dlg.ShowWindow(true);
-    dlg.StartOverall();
-    dlg.Advance(0, 100);
-    for (int i = 0; i < 2000; ++i) dlg.Pulse();
-    dlg.Advance(100, 300);
-    dlg.Advance(300, 420);
-    dlg.m_pulseBar.SetPos(3);  // a pulse caught in the middle of its sweep
+    test::ProgressScene scene;
     backend.PaintAll();
-    const bool taken = camera.Take(backend.NativeWindowOf(dlg), "windows-progress.png");
-    dlg.EndDialog(1);
-    dlg.DestroyWindow();
-    return taken;
+    return camera.Take(backend.NativeWindowOf(scene.dlg), "windows-progress.png");
 }
 
 }  // namespace

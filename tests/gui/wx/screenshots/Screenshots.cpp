@@ -18,8 +18,8 @@
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxSession.h"
 #include "tests/gui/support/ConditionsScene.h"
+#include "tests/gui/support/ProgressScene.h"
 #include "tests/gui/wx/support/DesktopUser.h"
-#include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
 namespace {
@@ -78,20 +78,9 @@ bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
 }
 
 bool ProgressPicture(WxBackend& backend, const wxString& folder) {
-    CProgressDlg dlg;
-    dlg.Create(nullptr);
-    dlg.ShowWindow(true);
-    dlg.StartOverall();
-    dlg.Advance(0, 100);
-    for (int i = 0; i < 2000; ++i) dlg.Pulse();
-    dlg.Advance(100, 300);
-    dlg.Advance(300, 420);
-    dlg.m_pulseBar.SetPos(3);  // a pulse caught in the middle of its sweep
+    test::ProgressScene scene;
     backend.PaintAll();
-    const bool saved = Capture(backend.WindowOf(dlg), folder + "/progress.png");
-    dlg.EndDialog(1);
-    dlg.DestroyWindow();
-    return saved;
+    return Capture(backend.WindowOf(scene.dlg), folder + "/progress.png");
 }
 
 }  // namespace
