@@ -46,6 +46,7 @@ protected:
     bool HasSettled(const void* box) const;
     const void* BoxOnScreen() const { return m_boxOnScreen; }
 
+    // Ends every box on the screen, when the user gives up.
     virtual void EndEveryBox() = 0;
 
 private:

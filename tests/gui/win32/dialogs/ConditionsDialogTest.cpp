@@ -281,8 +281,7 @@ TEST_F(ConditionsDialogTest, F12AsksOnceAndNoKeepsTheFile) {
 TEST_F(ConditionsDialogTest, BrowseCancelledChoosesNothingAndTheCloseBoxStops) {
     void* fileDialogOwner = nullptr;
     void* dialog = nullptr;
-    std::string shownPath;
-    std::string modelPath;
+    std::string shownPath, modelPath;
     bool endedAfterCancel = true;
     OnScreen([&] { NativeUser::PostClick(Control(IDC_BROWSE)); })
         .When(
