@@ -27,26 +27,26 @@ constexpr std::chrono::milliseconds kQuiet{600};
 class ConditionsWin32Test : public ::testing::Test {
 protected:
     void* Dialog() const { return backend.NativeWindowOf(scene.dlg); }
-    void* Control(int id) const { return Dialog() ? NativeUser::ControlOf(Dialog(), id) : nullptr; }
+    void* Control(int id) const { return NativeUser::Control(Dialog(), id); }
 
     // F12 once the dialog is on the screen with the keyboard in the start month.
-    NativeUser& PressF12() {
+    test::UserSteps& PressF12() {
         return user.When(
             "start month with the keyboard",
             [&] { return NativeUser::HasKeyboard(Control(IDC_START_MONTH)); },
-            [] { NativeUser::PressKey(VK_F12); });
+            [] { NativeUser::SendKey(VK_F12); });
     }
 
     test::ConditionsScene scene;
     Win32Backend backend;
-    NativeUser user{[this] { scene.dlg.EndDialog(-1); }};
+    NativeUser user{[this] { return Dialog(); }, [this] { scene.dlg.EndDialog(-1); }};
 };
 
 // F12 acts once: one overwrite question, and はい clicked ends the dialog with Execute.
 TEST_F(ConditionsWin32Test, F12AsksOnceAndYesExecutes) {
     PressF12().When(
         "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
-        [&] { NativeUser::Click(NativeUser::ButtonOf(user.ReadyBox(), IDYES)); });
+        [&] { NativeUser::SendClick(NativeUser::Control(user.ReadyBox(), IDYES)); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_EXECUTE);
     EXPECT_TRUE(user.AllStepsDone());
@@ -61,25 +61,22 @@ TEST_F(ConditionsWin32Test, NoToTheOverwriteQuestionKeepsTheFile) {
     PressF12()
         .When(
             "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
-            [] { NativeUser::PressKey(VK_TAB); })
+            [] { NativeUser::SendKey(VK_TAB); })
         .When(
             "いいえ with the keyboard",
             [&] {
                 void* box = user.ReadyBox();
-                return box && NativeUser::HasKeyboard(NativeUser::ButtonOf(box, IDNO));
+                return box && NativeUser::HasKeyboard(NativeUser::Control(box, IDNO));
             },
-            [] { NativeUser::PressKey(VK_RETURN); })
+            [] { NativeUser::SendKey(VK_RETURN); })
         .When(
             "the path with the keyboard",
-            [&] {
-                return !NativeUser::ShownMessageBox() &&
-                       NativeUser::HasKeyboard(Control(IDC_OUTPUT_PATH));
-            },
+            [&] { return !user.ShownBox() && NativeUser::HasKeyboard(Control(IDC_OUTPUT_PATH)); },
             [] {})
-        .After(kQuiet, "a moment later", [] { NativeUser::PressKey(VK_ESCAPE); })
+        .After(kQuiet, "a moment later", [] { NativeUser::SendKey(VK_ESCAPE); })
         .When(
             "the stop message", [&] { return user.ReadyBox() != nullptr; },
-            [] { NativeUser::PressKey(VK_RETURN); });
+            [] { NativeUser::SendKey(VK_RETURN); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
@@ -92,7 +89,7 @@ TEST_F(ConditionsWin32Test, NoToTheOverwriteQuestionKeepsTheFile) {
 // whole within its control.
 TEST_F(ConditionsWin32Test, TemplateInItsFontWithEveryLabelWhole) {
     user.When(
-        "the dialog on the screen", [&] { return NativeUser::IsOnScreen(Dialog()); },
+        "the dialog on the screen", [&] { return NativeUser::IsShown(Dialog()); },
         [&] {
             const test::NativeFont font = test::FontOf(Dialog());
             EXPECT_THAT(font.face, AnyOf(t::kDialogFont.Utf8(), "IPA Pゴシック", "IPAPGothic"));
@@ -100,7 +97,7 @@ TEST_F(ConditionsWin32Test, TemplateInItsFontWithEveryLabelWhole) {
             EXPECT_EQ(client, test::PixelsOf(font, 281, 167));
             std::printf("dialog: %d x %d pixels, base units %d x %d of %s\n", client.cx, client.cy,
                         font.baseX, font.baseY, font.face.c_str());
-            EXPECT_EQ(NativeUser::TextOf(Dialog()), t::kDialogCaption.Utf8());
+            EXPECT_EQ(NativeUser::Text(Dialog()), t::kDialogCaption.Utf8());
             EXPECT_EQ(test::MissingGlyphs(Dialog(), t::kDialogCaption.Utf8()), "");
 
             const auto& model = scene.dlg.GetControls();

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "gui/win32/Win32Backend.h"
-#include "gui/win32/Win32Text.h"
 #include "platform/text/Cp932.h"
+#include "platform/win32/WideText.h"
 #include "tests/gui/support/ConditionsScene.h"
-#include "tests/gui/win32/dialogs/win32/NativeUser.h"
+#include "tests/gui/win32/support/NativeUser.h"
 #include "ui/UiTexts.h"
 
 namespace ferrolin {
@@ -32,20 +32,18 @@ constexpr int kUp = 0x26;
 constexpr int kFileNameField = 0x047C;  // the save-as dialog's file name
 constexpr int kRight = 0x27;
 
-std::wstring Wide(const FixedText& text) { return ToWide(text.Cp932()); }
-
 class ConditionsDialogTest : public ::testing::Test {
 protected:
     void* Window() const { return backend.NativeWindowOf(scene.dlg); }
     void* Control(int id) const { return NativeUser::Control(Window(), id); }
     const WindowState& Model(int id) const { return *scene.dlg.FindControl(id); }
-    std::wstring Shown(int id) const { return NativeUser::Text(Control(id)); }
+    std::string Shown(int id) const { return NativeUser::Text(Control(id)); }
     // The keyboard is in the control, on the screen and for the model alike.
     bool HasFocus(int id) const {
         const WindowState* focus = scene.dlg.GetFocusState();
         return Control(id) && NativeUser::Focus() == Control(id) && focus && focus->id == id;
     }
-    NativeUser& OnScreen(std::function<void()> act) {
+    test::UserSteps& OnScreen(std::function<void()> act) {
         return user.When(
             "the dialog on the screen, the start month focused",
             [this] { return !user.ReadyBox() && HasFocus(IDC_START_MONTH); }, std::move(act));
@@ -62,28 +60,28 @@ protected:
 // refused whole: the edit takes two, and cutting the text after the fact would drop the wrong one.
 TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndAThirdDigit) {
     std::pair<int, int> selectedBefore, selectedAfterLetter, selectedAfterThird;
-    std::wstring shownAfterLetter, shownAfterDigits, shownAfterThird;
+    std::string shownAfterLetter, shownAfterDigits, shownAfterThird;
     std::string modelAfterLetter, modelAfterDigits, modelAfterThird;
     void* edit = nullptr;
     OnScreen([&] {
         edit = Control(IDC_START_MONTH);
         selectedBefore = NativeUser::Selection(edit);
-        NativeUser::TypeText("x");
+        NativeUser::PostText("x");
     })
         .After(kQuiet, "the letter handled",
                [&] {
                    shownAfterLetter = NativeUser::Text(edit);
                    selectedAfterLetter = NativeUser::Selection(edit);
                    modelAfterLetter = Model(IDC_START_MONTH).text;
-                   NativeUser::TypeText("12");
+                   NativeUser::PostText("12");
                })
         .After(kQuiet, "the digits handled",
                [&] {
                    shownAfterDigits = NativeUser::Text(edit);
                    modelAfterDigits = Model(IDC_START_MONTH).text;
-                   NativeUser::PressKey(kHome);
-                   NativeUser::PressKey(kRight);
-                   NativeUser::TypeText("3");
+                   NativeUser::PostKey(kHome);
+                   NativeUser::PostKey(kRight);
+                   NativeUser::PostText("3");
                })
         .After(kQuiet, "the third digit handled", [&] {
             shownAfterThird = NativeUser::Text(edit);
@@ -95,12 +93,12 @@ TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndAThirdDigit) {
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
     EXPECT_EQ(selectedBefore, std::make_pair(0, 1));
-    EXPECT_EQ(shownAfterLetter, L"4");
+    EXPECT_EQ(shownAfterLetter, "4");
     EXPECT_EQ(selectedAfterLetter, std::make_pair(0, 1));
     EXPECT_EQ(modelAfterLetter, "4");
-    EXPECT_EQ(shownAfterDigits, L"12");
+    EXPECT_EQ(shownAfterDigits, "12");
     EXPECT_EQ(modelAfterDigits, "12");
-    EXPECT_EQ(shownAfterThird, L"12");
+    EXPECT_EQ(shownAfterThird, "12");
     EXPECT_EQ(selectedAfterThird, std::make_pair(1, 1));
     EXPECT_EQ(modelAfterThird, "12");
 }
@@ -109,12 +107,12 @@ TEST_F(ConditionsDialogTest, MonthEditRefusesALetterAndAThirdDigit) {
 // other radio checked, the focus; Tab then selects the path whole (counted in UTF-16 units on the
 // screen, in code page 932 bytes in the model) and passes the disabled button.
 TEST_F(ConditionsDialogTest, ModelChangesShowAndTabFollowsThem) {
-    const std::wstring path = L"C:\\出力\\決算.xml";
-    std::wstring shownPath;
+    const std::string path = "C:\\出力\\決算.xml";
+    std::string shownPath;
     bool browseEnabled = true, membersChecked = false, shareholdersChecked = true;
     std::pair<int, int> pathSelection, modelPathSelection;
     OnScreen([&] {
-        scene.dlg.m_editOutputPath.SetWindowText(Utf8ToCp932("C:\\出力\\決算.xml").value());
+        scene.dlg.m_editOutputPath.SetWindowText(Utf8ToCp932(path).value());
         scene.dlg.m_btnBrowse.EnableWindow(0);
         static_cast<CButton*>(scene.dlg.GetDlgItem(IDC_MEMBERS))->SetCheck(1);
         static_cast<CButton*>(scene.dlg.GetDlgItem(IDC_SHAREHOLDERS))->SetCheck(0);
@@ -127,7 +125,7 @@ TEST_F(ConditionsDialogTest, ModelChangesShowAndTabFollowsThem) {
                 browseEnabled = NativeUser::IsEnabled(Control(IDC_BROWSE));
                 membersChecked = NativeUser::IsChecked(Control(IDC_MEMBERS));
                 shareholdersChecked = NativeUser::IsChecked(Control(IDC_SHAREHOLDERS));
-                NativeUser::PressKey(VK_TAB);
+                NativeUser::PostKey(VK_TAB);
             })
         .When(
             "the path focused", [&] { return HasFocus(IDC_OUTPUT_PATH); },
@@ -135,7 +133,7 @@ TEST_F(ConditionsDialogTest, ModelChangesShowAndTabFollowsThem) {
                 pathSelection = NativeUser::Selection(Control(IDC_OUTPUT_PATH));
                 modelPathSelection = {Model(IDC_OUTPUT_PATH).selStart,
                                       Model(IDC_OUTPUT_PATH).selEnd};
-                NativeUser::PressKey(VK_TAB);
+                NativeUser::PostKey(VK_TAB);
             })
         .When(
             "Execute focused", [&] { return HasFocus(IDC_EXECUTE); },
@@ -147,15 +145,15 @@ TEST_F(ConditionsDialogTest, ModelChangesShowAndTabFollowsThem) {
     EXPECT_FALSE(browseEnabled);
     EXPECT_TRUE(membersChecked);
     EXPECT_FALSE(shareholdersChecked);
-    EXPECT_EQ(pathSelection, std::make_pair(0, static_cast<int>(path.size())));
-    EXPECT_EQ(modelPathSelection, std::make_pair(0, 16));
+    EXPECT_EQ(pathSelection, std::make_pair(0, 12));       // UTF-16 units
+    EXPECT_EQ(modelPathSelection, std::make_pair(0, 16));  // code page 932 bytes
 }
 
 // A click in the path edit puts the caret where it points, and there it stays: the model hears of
 // the focus move but has no caret of its own to put back.
 TEST_F(ConditionsDialogTest, ClickInThePathKeepsTheCaretWhereItPoints) {
     std::pair<int, int> caret{-1, -1};
-    OnScreen([&] { NativeUser::Click(Control(IDC_OUTPUT_PATH)); })
+    OnScreen([&] { NativeUser::PostClick(Control(IDC_OUTPUT_PATH)); })
         .When(
             "the path focused", [&] { return HasFocus(IDC_OUTPUT_PATH); },
             [&] {
@@ -182,20 +180,20 @@ TEST_F(ConditionsDialogTest, AltLettersAndArrowsReachTheRadiosAndTheEdit) {
     };
     bool shareholdersCleared = false, membersCleared = false;
     std::pair<int, int> startSelection, modelStartSelection;
-    OnScreen([] { NativeUser::PressKey('M', test::kAlt); })
+    OnScreen([] { NativeUser::PostKey('M', test::kAlt); })
         .When(
             "the members radio checked and focused",
             [&] { return isChecked(IDC_MEMBERS) && HasFocus(IDC_MEMBERS); },
             [&] {
                 shareholdersCleared = isUnchecked(IDC_SHAREHOLDERS);
-                NativeUser::PressKey(kUp);
+                NativeUser::PostKey(kUp);
             })
         .When(
             "the shareholders radio checked and focused",
             [&] { return isChecked(IDC_SHAREHOLDERS) && HasFocus(IDC_SHAREHOLDERS); },
             [&] {
                 membersCleared = isUnchecked(IDC_MEMBERS);
-                NativeUser::PressKey('S', test::kAlt);
+                NativeUser::PostKey('S', test::kAlt);
             })
         .When(
             "the start month focused again", [&] { return HasFocus(IDC_START_MONTH); },
@@ -217,7 +215,7 @@ TEST_F(ConditionsDialogTest, AltLettersAndArrowsReachTheRadiosAndTheEdit) {
 // A character an input method hands over (a character message with no key) reaches the path as
 // code page 932 text, or is refused when code page 932 has no form for it.
 TEST_F(ConditionsDialogTest, PathTakesComposedTextThatCodePage932Holds) {
-    std::wstring shownAfterRefused, shownAfterTaken;
+    std::string shownAfterRefused, shownAfterTaken;
     std::string modelAfterRefused, modelAfterTaken;
     void* path = nullptr;
     OnScreen([&] { scene.dlg.GotoDlgCtrl(&scene.dlg.m_editOutputPath); })
@@ -225,13 +223,13 @@ TEST_F(ConditionsDialogTest, PathTakesComposedTextThatCodePage932Holds) {
             "the path focused", [&] { return HasFocus(IDC_OUTPUT_PATH); },
             [&] {
                 path = Control(IDC_OUTPUT_PATH);
-                NativeUser::TypeComposed(L'\u00E9');  // é: none
+                NativeUser::PostComposed("\u00E9");  // é: none
             })
         .After(kQuiet, "the refused character handled",
                [&] {
                    shownAfterRefused = NativeUser::Text(path);
                    modelAfterRefused = Model(IDC_OUTPUT_PATH).text;
-                   NativeUser::TypeComposed(L'\u3042');  // あ: 82 A0
+                   NativeUser::PostComposed("\u3042");  // あ: 82 A0
                })
         .After(kQuiet, "the taken character handled", [&] {
             shownAfterTaken = NativeUser::Text(path);
@@ -241,9 +239,9 @@ TEST_F(ConditionsDialogTest, PathTakesComposedTextThatCodePage932Holds) {
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_EQ(shownAfterRefused, ToWide(scene.reportWindowsPath));
+    EXPECT_EQ(shownAfterRefused, Cp932ToUtf8(scene.reportWindowsPath).value());
     EXPECT_EQ(modelAfterRefused, scene.reportWindowsPath);
-    EXPECT_EQ(shownAfterTaken, L"\u3042");
+    EXPECT_EQ(shownAfterTaken, "\u3042");
     EXPECT_EQ(modelAfterTaken, "\x82\xA0");
 }
 
@@ -253,25 +251,26 @@ TEST_F(ConditionsDialogTest, F12AsksOnceAndNoKeepsTheFile) {
     test::WriteFileBytes(scene.reportFile, "the report of last year");
     void* questionOwner = nullptr;
     void* dialog = nullptr;
-    OnScreen([] { NativeUser::PressKey(VK_F12); })
+    OnScreen([] { NativeUser::PostKey(VK_F12); })
         .When(
             "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [&] {
                 questionOwner = NativeUser::Owner(user.ReadyBox());
                 dialog = Window();
-                NativeUser::Click(BoxButton(IDNO));
+                NativeUser::PostClick(BoxButton(IDNO));
             })
         .When(
             "the path focused", [&] { return !user.ReadyBox() && HasFocus(IDC_OUTPUT_PATH); },
             [] {})
-        .After(kQuiet, "a moment later", [] { NativeUser::PressKey(VK_ESCAPE); })
+        .After(kQuiet, "a moment later", [] { NativeUser::PostKey(VK_ESCAPE); })
         .When(
             "the stop message", [&] { return user.ReadyBox() != nullptr; },
-            [&] { NativeUser::Click(BoxButton(IDOK)); });
+            [&] { NativeUser::PostClick(BoxButton(IDOK)); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_EQ(user.BoxesSeen(), (std::vector{Wide(t::kOverwrite), Wide(t::kStopped)}));
+    EXPECT_EQ(user.BoxesSeen(),
+              (std::vector<std::string>{t::kOverwrite.Utf8(), t::kStopped.Utf8()}));
     EXPECT_EQ(questionOwner, dialog);
     EXPECT_EQ(test::ReadFileBytes(scene.reportFile), "the report of last year");
 }
@@ -282,16 +281,15 @@ TEST_F(ConditionsDialogTest, F12AsksOnceAndNoKeepsTheFile) {
 TEST_F(ConditionsDialogTest, BrowseCancelledChoosesNothingAndTheCloseBoxStops) {
     void* fileDialogOwner = nullptr;
     void* dialog = nullptr;
-    std::wstring shownPath;
-    std::string modelPath;
+    std::string shownPath, modelPath;
     bool endedAfterCancel = true;
-    OnScreen([&] { NativeUser::Click(Control(IDC_BROWSE)); })
+    OnScreen([&] { NativeUser::PostClick(Control(IDC_BROWSE)); })
         .When(
             "the save-as dialog", [&] { return user.ReadyBox() != nullptr; },
             [&] {
                 fileDialogOwner = NativeUser::Owner(user.ReadyBox());
                 dialog = Window();
-                NativeUser::Click(BoxButton(IDCANCEL));
+                NativeUser::PostClick(BoxButton(IDCANCEL));
             })
         .When(
             "Execute focused", [&] { return !user.ReadyBox() && HasFocus(IDC_EXECUTE); },
@@ -299,18 +297,19 @@ TEST_F(ConditionsDialogTest, BrowseCancelledChoosesNothingAndTheCloseBoxStops) {
                 shownPath = Shown(IDC_OUTPUT_PATH);
                 modelPath = Model(IDC_OUTPUT_PATH).text;
                 endedAfterCancel = scene.dlg.IsEnded();
-                NativeUser::CloseBox(Window());
+                NativeUser::PostCloseBox(Window());
             })
         .When(
             "the stop message", [&] { return user.ReadyBox() != nullptr; },
-            [&] { NativeUser::Click(BoxButton(IDOK)); });
+            [&] { NativeUser::PostClick(BoxButton(IDOK)); });
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_EQ(user.BoxesSeen(), (std::vector{Wide(t::kBrowseTitle), Wide(t::kStopped)}));
+    EXPECT_EQ(user.BoxesSeen(),
+              (std::vector<std::string>{t::kBrowseTitle.Utf8(), t::kStopped.Utf8()}));
     EXPECT_EQ(fileDialogOwner, dialog);
     EXPECT_FALSE(endedAfterCancel);
-    EXPECT_EQ(shownPath, ToWide(scene.reportWindowsPath));
+    EXPECT_EQ(shownPath, Cp932ToUtf8(scene.reportWindowsPath).value());
     EXPECT_EQ(modelPath, scene.reportWindowsPath);
 }
 
@@ -346,19 +345,19 @@ TEST_P(BrowseChoiceTest, ChosenFileBecomesThePathWhenCodePage932NamesIt) {
     const std::wstring wide = file.wstring();
     const std::u16string utf16(wide.begin(), wide.end());
     const std::string expected = c.taken ? Utf16ToCp932(utf16).value() : scene.reportWindowsPath;
-    std::wstring shownPath;
+    std::string shownPath;
     std::string modelPath;
-    OnScreen([&] { NativeUser::Click(Control(IDC_BROWSE)); })
+    OnScreen([&] { NativeUser::PostClick(Control(IDC_BROWSE)); })
         .When(
             "the save-as dialog", [&] { return user.ReadyBox() != nullptr; },
             [&] {
-                NativeUser::SetText(BoxButton(kFileNameField), wide);
-                NativeUser::Click(BoxButton(IDOK));
+                NativeUser::SetText(BoxButton(kFileNameField), Utf8FromWide(wide).value());
+                NativeUser::PostClick(BoxButton(IDOK));
             });
     if (!c.taken) {
         user.When(
             "the bad path message", [&] { return user.ReadyBox() && user.BoxesSeen().size() == 2; },
-            [&] { NativeUser::Click(BoxButton(IDOK)); });
+            [&] { NativeUser::PostClick(BoxButton(IDOK)); });
     }
     user.When(
         "Execute focused", [&] { return !user.ReadyBox() && HasFocus(IDC_EXECUTE); },
@@ -370,11 +369,11 @@ TEST_P(BrowseChoiceTest, ChosenFileBecomesThePathWhenCodePage932NamesIt) {
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    std::vector<std::wstring> boxes{Wide(t::kBrowseTitle)};
-    if (!c.taken) boxes.push_back(Wide(t::kBadPathText));
+    std::vector<std::string> boxes{t::kBrowseTitle.Utf8()};
+    if (!c.taken) boxes.push_back(t::kBadPathText.Utf8());
     EXPECT_EQ(user.BoxesSeen(), boxes);
     EXPECT_EQ(modelPath, expected);
-    EXPECT_EQ(shownPath, ToWide(expected));
+    EXPECT_EQ(shownPath, Cp932ToUtf8(expected).value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32, BrowseChoiceTest, ::testing::ValuesIn(kChoices),

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "gui/win32/Win32Backend.h"
-#include "gui/win32/Win32Text.h"
+#include "platform/text/Cp932.h"
 #include "platform/window/WindowServices.h"
-#include "tests/gui/win32/dialogs/win32/NativeUser.h"
+#include "tests/gui/win32/support/NativeUser.h"
 #include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
@@ -36,7 +36,7 @@ TEST(ProgressDialogTest, OwnedByTheHostWindowOnTopAndShowingTheModelsBars) {
     EXPECT_EQ(NativeUser::Owner(window), host.Window());
     EXPECT_TRUE(NativeUser::IsTopMost(window));
     EXPECT_FALSE(NativeUser::HasSystemMenu(window));
-    EXPECT_EQ(NativeUser::Text(window), ToWide(dlg.GetWindowText()));
+    EXPECT_EQ(NativeUser::Text(window), Cp932ToUtf8(dlg.GetWindowText()).value());
     void* overall = NativeUser::Control(window, kOverallBarId);
     void* pulse = NativeUser::Control(window, kPulseBarId);
     EXPECT_EQ(NativeUser::BarTop(overall), 1000);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gui/win32/Win32Backend.h"
-#include "tests/gui/win32/dialogs/win32/NativeUser.h"
+#include "tests/gui/win32/support/NativeUser.h"
 #include "tests/platform/window/SampleDialog.h"
 
 namespace ferrolin {
@@ -121,13 +121,13 @@ TEST_P(SampleDialogTest, InputReachesTheModelOnceAndItsAnswerShows) {
             [&] {
                 switch (c.action) {
                     case Action::Key:
-                        NativeUser::PressKey(c.keyOrControl, c.modifiers);
+                        NativeUser::PostKey(c.keyOrControl, c.modifiers);
                         break;
                     case Action::Click:
-                        NativeUser::Click(Control(c.keyOrControl));
+                        NativeUser::PostClick(Control(c.keyOrControl));
                         break;
                     case Action::CloseBox:
-                        NativeUser::CloseBox(Window());
+                        NativeUser::PostCloseBox(Window());
                         break;
                 }
             })

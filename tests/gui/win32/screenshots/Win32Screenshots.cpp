@@ -14,10 +14,10 @@
 #include "gui/win32/Win32Backend.h"
 #include "platform/win32/SystemText.h"
 #include "tests/gui/support/ConditionsScene.h"
+#include "tests/gui/support/ProgressScene.h"
 #include "tests/gui/win32/support/NativeUser.h"
 #include "tests/gui/win32/support/OutsideCamera.h"
 #include "ui/UiTexts.h"
-#include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
 namespace {
@@ -29,58 +29,44 @@ bool ConditionsPictures(Win32Backend& backend, test::OutsideCamera& camera) {
     test::ConditionsScene scene;
     bool taken = true;
     auto dialog = [&] { return backend.NativeWindowOf(scene.dlg); };
-    auto control = [&](int id) { return dialog() ? NativeUser::ControlOf(dialog(), id) : nullptr; };
+    auto control = [&](int id) { return NativeUser::Control(dialog(), id); };
     auto saveAs = [] { return NativeUser::WindowTitled(t::kBrowseTitle.Utf8()); };
-    NativeUser user([&] { scene.dlg.EndDialog(-1); });
+    NativeUser user(dialog, [&] { scene.dlg.EndDialog(-1); });
     user.When(
             "the start month with the keyboard",
             [&] { return NativeUser::HasKeyboard(control(IDC_START_MONTH)); },
             [&] {
                 taken &= camera.Take(dialog(), "windows-conditions.png");
-                NativeUser::PressKey(VK_F12);
+                NativeUser::SendKey(VK_F12);
             })
         .When(
             "the overwrite question", [&] { return user.ReadyBox() != nullptr; },
             [&] {
                 void* box = user.ReadyBox();
                 taken &= camera.Take(box, "windows-overwrite-question.png");
-                NativeUser::Click(NativeUser::ButtonOf(box, IDNO));
+                NativeUser::SendClick(NativeUser::Control(box, IDNO));
             })
         .When(
             "the path with the keyboard",
-            [&] {
-                return !NativeUser::ShownMessageBox() &&
-                       NativeUser::HasKeyboard(control(IDC_OUTPUT_PATH));
-            },
-            [&] { NativeUser::Click(control(IDC_BROWSE)); })
+            [&] { return !user.ShownBox() && NativeUser::HasKeyboard(control(IDC_OUTPUT_PATH)); },
+            [&] { NativeUser::SendClick(control(IDC_BROWSE)); })
         .When(
-            "the save-as dialog", [&] { return NativeUser::IsOnScreen(saveAs()); },
+            "the save-as dialog", [&] { return NativeUser::IsShown(saveAs()); },
             [&] {
                 taken &= camera.Take(saveAs(), "windows-save-as.png");
-                NativeUser::PressKey(VK_ESCAPE);
+                NativeUser::SendKey(VK_ESCAPE);
             })
         .When(
-            "the dialog back", [&] { return !saveAs() && !NativeUser::ShownMessageBox(); },
+            "the dialog back", [&] { return !saveAs() && !user.ShownBox(); },
             [&] { scene.dlg.EndDialog(IDC_CANCEL_BUTTON); });
     scene.dlg.DoModal();
     return taken && user.AllStepsDone();
 }
 
 bool ProgressPicture(Win32Backend& backend, test::OutsideCamera& camera) {
-    CProgressDlg dlg;
-    dlg.Create(nullptr);
-    dlg.ShowWindow(true);
-    dlg.StartOverall();
-    dlg.Advance(0, 100);
-    for (int i = 0; i < 2000; ++i) dlg.Pulse();
-    dlg.Advance(100, 300);
-    dlg.Advance(300, 420);
-    dlg.m_pulseBar.SetPos(3);  // a pulse caught in the middle of its sweep
+    test::ProgressScene scene;
     backend.PaintAll();
-    const bool taken = camera.Take(backend.NativeWindowOf(dlg), "windows-progress.png");
-    dlg.EndDialog(1);
-    dlg.DestroyWindow();
-    return taken;
+    return camera.Take(backend.NativeWindowOf(scene.dlg), "windows-progress.png");
 }
 
 }  // namespace

@@ -1,84 +1,102 @@
 #pragma once
-// A user at the Windows desktop, for tests that run the desktop back end's real dialogs. The test
-// lists the steps first; each step waits until its condition holds and then acts. Steps run from
-// a thread timer inside whatever modal loop is open (the model's dialog loop, a message box's),
-// so the test then simply calls DoModal. Keys and clicks are real input (SendInput): they reach
-// the window with the keyboard, or the one under the pointer, as a person's would, through the
-// system's queue, the dialog's own key handling and the control.
+// A user at the Windows desktop, for tests that run the desktop back end's real dialogs: the
+// steps of UserSteps, ticked by a thread timer, which the system runs inside whatever modal loop
+// is open (the model's dialog loop, a message box's, the save-as dialog's). Any dialog of the
+// thread on the screen that takes input, other than the test's own dialog, is a box.
 //
-// A step that does not become ready within its time is a test failure; the user then gives up
-// (ends every box and asks the test to end its dialog) rather than leaving the test hanging.
+// Two kinds of input, each for the tests it fits:
+// - Send...: real input (SendInput). It reaches the window with the keyboard, or the one under the
+//   pointer, as a person's would, through the system's queue, the dialog's own key handling and
+//   the control. For the tests on a desktop with a window manager.
+// - Post...: the messages that the keyboard and the mouse make, posted to the window (key-downs
+//   and key-ups to the focused window, the modifiers also made visible to GetKeyState, Alt as the
+//   system key's bit; letters as key-downs that TranslateMessage turns into characters; clicks as
+//   a button's press and release at a window's centre). For the tests under Wine's null driver,
+//   which has no input device. A step's messages are all handled before the timer's next tick,
+//   since the system hands posted messages out before timer ones.
 //
 // Plain C++ types only (a window is a void*, texts are UTF-8): the tests that use it speak the
 // window model's types, which cannot meet <windows.h>.
 
-#include <chrono>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
-#include <vector>
+#include <utility>
+
+#include "tests/gui/support/UserSteps.h"
 
 namespace ferrolin::test {
 
-class NativeUser {
+enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
+
+class NativeUser : public UserSteps {
 public:
-    // `giveUp` ends the test's dialog after a failed step (e.g. EndDialog on the model).
-    explicit NativeUser(std::function<void()> giveUp);
-    ~NativeUser();
-    NativeUser(const NativeUser&) = delete;
-    NativeUser& operator=(const NativeUser&) = delete;
+    // `dialog`: the test's own dialog window now, or null. `giveUp` ends it after a failed step.
+    NativeUser(std::function<void*()> dialog, std::function<void()> giveUp);
+    ~NativeUser() override;
 
-    NativeUser& When(std::string what, std::function<bool()> ready, std::function<void()> act);
-    // A step that waits until `quiet` has passed since the previous step acted, so that a box
-    // that would come back after the previous key has had the time to show.
-    NativeUser& After(std::chrono::milliseconds quiet, std::string what, std::function<void()> act);
-    bool AllStepsDone() const { return m_steps.empty() && !m_gaveUp; }
-    // The text of every message box that came on the screen, in order, each box once.
-    const std::vector<std::string>& BoxesSeen() const { return m_boxesSeen; }
+    // The box on the screen now, or null.
+    void* ShownBox() const;
+    // The box once it can be answered: settled, in front, with the keyboard in it.
+    void* ReadyBox() const;
 
-    // A key (a virtual-key code) pressed and released, with Shift held when asked.
-    static void PressKey(int virtualKey, bool shift = false);
-    // The pointer moved to the middle of the window, the left button pressed and released.
-    static void Click(void* window);
+    // Real input, through the system's queue.
+    static void SendKey(int virtualKey, unsigned modifiers = kNoModifier);
+    static void SendClick(void* window);
 
+    // Input's messages, posted to the window.
+    static void PostKey(int virtualKey, unsigned modifiers = kNoModifier);
+    static void PostText(const std::string& lettersAndDigits);
+    // Text as an input method hands it over: its character messages alone, with no key.
+    static void PostComposed(const std::string& text);
+    static void PostClick(void* window);
+    static void PostCloseBox(void* dialog);  // the close box, as the system menu's Close sends it
+
+    // Fills a field the way a user's typing ends (for a box's fields, which the model never sees).
+    static void SetText(void* window, const std::string& text);
+
+    // What the screen shows.
+    static void* Focus();
     // The window is on the screen, its top-level window in front with the keyboard in it.
     static bool HasKeyboard(void* window);
-    static bool IsOnScreen(void* window);
-    static void* ControlOf(void* dialog, int id);
-    // A window of this program on the screen with this title (UTF-8), or null.
+    static bool IsShown(void* window);
+    // A control by its id (a box's button by its answer: IDYES, IDNO, IDOK), or null.
+    static void* Control(void* dialog, int id);
+    // A window of this thread on the screen with this title, or null.
     static void* WindowTitled(const std::string& title);
-    static std::string TextOf(void* window);
-
-    // The message box on the screen now, or null; its text as shown.
-    static void* ShownMessageBox();
-    // The box on the screen once it can be answered: in front for a moment with a button holding
-    // the keyboard. Keys or clicks sent earlier could miss it.
-    void* ReadyBox() const;
+    static std::string Text(void* window);
+    // A message box's text; the caption of any other box.
     static std::string MessageOf(void* box);
-    // A box's button by its answer (IDYES, IDNO, IDOK), or null.
-    static void* ButtonOf(void* box, int answer);
+    static bool IsEnabled(void* window);
+    static bool IsChecked(void* button);
+    static std::pair<int, int> Selection(void* edit);  // in UTF-16 units
+    static void* Owner(void* window);
+    static bool IsTopMost(void* window);
+    static bool HasSystemMenu(void* window);
+    static int BarPosition(void* bar);
+    static int BarTop(void* bar);
 
 private:
-    struct Step {
-        std::string what;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
     static void Ticked();
     void Tick();
-    bool NoteShownBox();  // true for a box not on the screen before
-    void GiveUp(const std::string& why);
+    void EndEveryBox() override;
 
-    std::function<void()> m_giveUp;
-    std::deque<Step> m_steps;
-    std::chrono::steady_clock::time_point m_stepSince;
+    std::function<void*()> m_dialog;
     std::uintptr_t m_timer = 0;
     bool m_ticking = false;
-    std::vector<std::string> m_boxesSeen;
-    void* m_boxOnScreen = nullptr;
-    std::chrono::steady_clock::time_point m_boxSince;
-    bool m_gaveUp = false;
+};
+
+// A top-level window of the test's own, standing for a host program's window.
+class OwnWindow {
+public:
+    OwnWindow();
+    ~OwnWindow();
+    OwnWindow(const OwnWindow&) = delete;
+    OwnWindow& operator=(const OwnWindow&) = delete;
+    void* Window() const { return m_window; }
+
+private:
+    void* m_window;
 };
 
 }  // namespace ferrolin::test

@@ -32,7 +32,7 @@ bool OutsideCamera::Take(void* window, const std::string& picture) {
                    RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     // The window manager's frame placed and the drawing on the X server.
     KeepAnswering(std::chrono::milliseconds(400));
-    std::printf("%s\t%s\n", picture.c_str(), NativeUser::TextOf(window).c_str());
+    std::printf("%s\t%s\n", picture.c_str(), NativeUser::Text(window).c_str());
     std::fflush(stdout);
     const std::wstring taken = WideFromUtf8(m_folder + "\\" + picture + ".taken").value_or(L"");
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

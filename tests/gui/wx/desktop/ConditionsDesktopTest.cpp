@@ -53,7 +53,7 @@ protected:
     }
 
     // F12 once the dialog is on the screen with the start month focused.
-    DesktopUser& PressF12() {
+    test::UserSteps& PressF12() {
         OpenOnScreen();
         return user.When(
             "start month focused", [&] { return HasFocus(IDC_START_MONTH); },
@@ -188,7 +188,7 @@ TEST_F(RefusedPathDesktopTest, F12OnARefusedPathShowsItsMessageOnce) {
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_THAT(user.BoxesSeen(), ElementsAre(Wx(t::kBadPathText), Wx(t::kStopped)));
+    EXPECT_THAT(user.BoxesSeen(), ElementsAre(t::kBadPathText.Utf8(), t::kStopped.Utf8()));
 }
 
 // いいえ chosen with the keyboard keeps the existing file: the question is not asked again (where
@@ -211,7 +211,7 @@ TEST_F(ConditionsDesktopTest, NoToTheOverwriteQuestionByKeyboardIsFinal) {
 
     EXPECT_EQ(scene.dlg.DoModal(), IDC_CANCEL_BUTTON);
     EXPECT_TRUE(user.AllStepsDone());
-    EXPECT_THAT(user.BoxesSeen(), ElementsAre(Wx(t::kOverwrite), Wx(t::kStopped)));
+    EXPECT_THAT(user.BoxesSeen(), ElementsAre(t::kOverwrite.Utf8(), t::kStopped.Utf8()));
     EXPECT_EQ(test::ReadFileBytes(scene.reportFile), "the report of last year");
     EXPECT_EQ(std::filesystem::last_write_time(scene.reportFile), writtenAt);
 }

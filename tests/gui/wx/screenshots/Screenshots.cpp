@@ -7,18 +7,19 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "gui/wx/WxBackend.h"
 #include "gui/wx/WxDialogWindow.h"
 #include "gui/wx/WxSession.h"
 #include "tests/gui/support/ConditionsScene.h"
+#include "tests/gui/support/ProgressScene.h"
 #include "tests/gui/wx/support/DesktopUser.h"
-#include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
 namespace {
@@ -36,17 +37,15 @@ void LetTheScreenSettle() {
     }
 }
 
-// The window as the desktop shows it, with the window manager's frame and title bar: found on the
-// X server by its title, then taken with its frame by ImageMagick's import.
+// The window as the desktop shows it, with the window manager's frame and title bar, taken from
+// outside as the Windows pictures are.
 bool Capture(wxTopLevelWindow* window, const wxString& file) {
     LetTheScreenSettle();
-    const wxString command = wxString::Format(
-        "id=$(xdotool search --onlyvisible --name '^%s$' 2>/dev/null | head -n1) && "
-        "[ -n \"$id\" ] && import -frame -window \"$id\" '%s' 2>/dev/null",
-        window->GetTitle(), file);
-    const bool saved = std::system(command.utf8_str()) == 0;
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.utf8_str().data());
-    return saved;
+    const std::string title = window->GetTitle().utf8_string();
+    const std::string path = file.utf8_string();
+    const char* const command[] = {FERROLIN_CAPTURE_WINDOW, title.c_str(), path.c_str(), nullptr};
+    // Blocking: with events handled meanwhile, the user's next steps would go on in the picture.
+    return wxExecute(command, wxEXEC_BLOCK) == 0;
 }
 
 bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
@@ -79,20 +78,9 @@ bool ConditionsPictures(WxBackend& backend, const wxString& folder) {
 }
 
 bool ProgressPicture(WxBackend& backend, const wxString& folder) {
-    CProgressDlg dlg;
-    dlg.Create(nullptr);
-    dlg.ShowWindow(true);
-    dlg.StartOverall();
-    dlg.Advance(0, 100);
-    for (int i = 0; i < 2000; ++i) dlg.Pulse();
-    dlg.Advance(100, 300);
-    dlg.Advance(300, 420);
-    dlg.m_pulseBar.SetPos(3);  // a pulse caught in the middle of its sweep
+    test::ProgressScene scene;
     backend.PaintAll();
-    const bool saved = Capture(backend.WindowOf(dlg), folder + "/progress.png");
-    dlg.EndDialog(1);
-    dlg.DestroyWindow();
-    return saved;
+    return Capture(backend.WindowOf(scene.dlg), folder + "/progress.png");
 }
 
 }  // namespace
