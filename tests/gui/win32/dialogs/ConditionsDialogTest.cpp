@@ -322,15 +322,17 @@ namespace {
 struct Choice {
     const char* name;
     const wchar_t* file;
-    bool taken;  // false: code page 932 has no form of the name that reads back as itself
+    bool exists;  // false: a new file, which a save-as dialog names
+    bool taken;   // false: code page 932 has no form of the name that reads back as itself
 };
 
 void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
 
 const Choice kChoices[] = {
-    {"Japanese", L"決算書.xml", true},
+    {"Japanese", L"決算書.xml", true, true},
+    {"NewFile", L"新しい決算書.xml", false, true},
     // The yen sign's form is the backslash, which would name another file.
-    {"YenSign", L"r\u00A5.xml", false},
+    {"YenSign", L"r\u00A5.xml", true, false},
 };
 
 class BrowseChoiceTest : public ConditionsDialogTest,
@@ -341,7 +343,7 @@ class BrowseChoiceTest : public ConditionsDialogTest,
 TEST_P(BrowseChoiceTest, ChosenFileBecomesThePathWhenCodePage932NamesIt) {
     const Choice& c = GetParam();
     const std::filesystem::path file = scene.folder.Path() / L"out" / c.file;
-    test::WriteFileBytes(file, "");
+    if (c.exists) test::WriteFileBytes(file, "");
     const std::wstring wide = file.wstring();
     const std::u16string utf16(wide.begin(), wide.end());
     const std::string expected = c.taken ? Utf16ToCp932(utf16).value() : scene.reportWindowsPath;
