@@ -1,4 +1,4 @@
-// Windows: the store only; each drive is itself (no drive map), and there is no desktop back end.
+// Windows: the store, and the desktop as the default; each drive is itself (no drive map).
 
 #include "app/main/SystemUsage.h"
 
