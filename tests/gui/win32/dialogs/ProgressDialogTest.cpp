@@ -1,6 +1,7 @@
 // The progress dialog as the system's own window, made modeless and parented by the model to a
 // real window of another program (here the test's own): that window owns it, it stays on top
-// without a system menu, and its bars show the model's positions once painted.
+// without a system menu, and its bars show the model's positions once painted. The busy run
+// shows the system's wait cursor until it ends.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ TEST(ProgressDialogTest, OwnedByTheHostWindowOnTopAndShowingTheModelsBars) {
     ASSERT_TRUE(dlg.Create(nullptr));
     SetParent(dlg.GetSafeHwnd(), static_cast<HWND>(reinterpret_cast<std::intptr_t>(host.Window())));
     dlg.ShowWindow(true);
+    BeginWaitCursor();
+    EXPECT_TRUE(NativeUser::ShowsWaitCursor());
     dlg.StartOverall();
     dlg.Advance(0, 250);
     dlg.m_pulseBar.SetPos(3);
@@ -46,6 +49,8 @@ TEST(ProgressDialogTest, OwnedByTheHostWindowOnTopAndShowingTheModelsBars) {
     EXPECT_EQ(NativeUser::BarPosition(pulse), 3);
     dlg.EndDialog(1);
     dlg.DestroyWindow();
+    EndWaitCursor();
+    EXPECT_FALSE(NativeUser::ShowsWaitCursor());
 }
 
 }  // namespace

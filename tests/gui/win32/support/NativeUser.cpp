@@ -272,6 +272,10 @@ bool NativeUser::IsTopMost(void* window) {
     return (::GetWindowLongPtrW(Hwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
 }
 
+bool NativeUser::ShowsWaitCursor() {
+    return ::GetCursor() == ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT));
+}
+
 bool NativeUser::HasSystemMenu(void* window) {
     return (::GetWindowLongPtrW(Hwnd(window), GWL_STYLE) & WS_SYSMENU) != 0;
 }

@@ -75,6 +75,8 @@ public:
     static bool HasSystemMenu(void* window);
     static int BarPosition(void* bar);
     static int BarTop(void* bar);
+    // The pointer is the system's wait cursor.
+    static bool ShowsWaitCursor();
 
 private:
     static void Ticked();
