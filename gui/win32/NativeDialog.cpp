@@ -194,7 +194,6 @@ NativeDialog::~NativeDialog() {
 
 bool NativeDialog::IsMade() const { return m_impl->m_dialog != nullptr; }
 void* NativeDialog::Window() const { return m_impl->m_dialog; }
-void* NativeDialog::ControlWindow(int control) const { return m_impl->At(control); }
 
 void NativeDialog::SetCaption(const std::wstring& text) {
     if (m_impl->m_dialog) m_impl->SetTextQuietly(m_impl->m_dialog, text);

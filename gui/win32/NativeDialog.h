@@ -75,7 +75,6 @@ public:
     // False when the system refused to make the dialog.
     bool IsMade() const;
     void* Window() const;
-    void* ControlWindow(int control) const;
 
     void SetCaption(const std::wstring& text);
     void EnableDialog(bool enabled);

@@ -4,7 +4,6 @@
 #include "gui/win32/NativeServices.h"
 #include "gui/win32/Win32DialogWindow.h"
 #include "gui/win32/Win32Text.h"
-#include "platform/text/Cp932.h"
 #include "platform/window/WindowServices.h"
 
 namespace ferrolin {
@@ -150,8 +149,7 @@ FileChoice Win32Backend::RunFileDialog(const FileDialogRequest& request, std::st
     native.flags = request.open ? request.flags : request.flags & ~OFN_FILEMUSTEXIST;
     const std::optional<std::wstring> chosen = RunNativeFileDialog(native);
     if (!chosen) return FileChoice::Cancelled;
-    const std::u16string utf16(chosen->begin(), chosen->end());
-    const std::optional<std::string> cp932 = Utf16NameToCp932(utf16);
+    const std::optional<std::string> cp932 = NameFromWide(*chosen);
     if (!cp932) return FileChoice::Unnamable;
     if (path) *path = *cp932;
     return FileChoice::Chosen;

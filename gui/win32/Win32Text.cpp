@@ -16,8 +16,11 @@ std::wstring ToWide(const std::string& cp932) {
 }
 
 std::optional<std::string> FromWide(const std::wstring& text) {
-    const std::u16string utf16(text.begin(), text.end());
-    return Utf16ToCp932(utf16);
+    return Utf16ToCp932(std::u16string(text.begin(), text.end()));
+}
+
+std::optional<std::string> NameFromWide(const std::wstring& name) {
+    return Utf16NameToCp932(std::u16string(name.begin(), name.end()));
 }
 
 // Counted through the display conversion itself, so an unconvertible byte counts as it is shown.

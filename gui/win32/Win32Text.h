@@ -14,6 +14,9 @@ std::wstring ToWide(const std::string& cp932);
 // What the user entered, as code page 932; none when it holds a character code page 932 has no
 // code for.
 std::optional<std::string> FromWide(const std::wstring& text);
+// A name the system gave (a file chosen), as code page 932 only when that form reads back as the
+// same name; none otherwise (see NameToCp932).
+std::optional<std::string> NameFromWide(const std::wstring& name);
 // The position in the shown text of a byte offset into the code page 932 text.
 int WidePositionOfByte(const std::string& cp932, int byteOffset);
 
