@@ -8,7 +8,6 @@
 #include <windows.h>
 // bcrypt.h needs the types of windows.h.
 #include <bcrypt.h>
-#include <fcntl.h>
 #include <io.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include "platform/io/PlacementSeam.h"
 #include "platform/io/win32/HeldFolders.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/paths/win32/NativeHandle.h"
 #include "platform/win32/SystemError.h"
 
 namespace ferrolin {
@@ -130,11 +130,8 @@ bool CPlacedFile::State::OpenExisting() {
 
 // The new file's handle as the descriptor the shared writes use.
 bool CPlacedFile::State::Adopt(HANDLE handle) {
-    fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-    if (fd >= 0) return true;
-    ::CloseHandle(handle);
-    errno = EMFILE;
-    return false;
+    fd = DescriptorOfHandle(handle, false);
+    return fd >= 0;
 }
 
 bool CPlacedFile::State::MakeNewFile() {
