@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/io/FolderBeneath.h"
+#include "platform/io/PlacedFileName.h"
 #include "platform/io/PlacementSeam.h"
 #include "platform/io/UniqueFd.h"
 #include "platform/paths/ReplacementAttributes.h"
@@ -21,18 +22,13 @@ namespace {
 // Tries at a fresh name before giving up on a folder whose names keep being taken.
 constexpr int kNameTries = 16;
 
-// ".ferrolin-" and 16 hex digits: a name of fixed length, however long the report's own name is,
-// hidden in a listing and never taken for a report.
 std::string NewFileName() {
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
         bits = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u ^
                static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&bits));
     }
-    static const char kHex[] = "0123456789abcdef";
-    std::string name = ".ferrolin-";
-    for (int shift = 60; shift >= 0; shift -= 4) name += kHex[(bits >> shift) & 0xF];
-    return name;
+    return PlacedFileName(bits);
 }
 
 bool IsPermissionRefusal(int error) { return error == EACCES || error == EPERM; }

@@ -8,15 +8,16 @@
 #include <windows.h>
 // bcrypt.h needs the types of windows.h.
 #include <bcrypt.h>
-#include <fcntl.h>
 #include <io.h>
 
 #include <cerrno>
 #include <cstdint>
 
+#include "platform/io/PlacedFileName.h"
 #include "platform/io/PlacementSeam.h"
 #include "platform/io/win32/HeldFolders.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/paths/win32/NativeHandle.h"
 #include "platform/win32/SystemError.h"
 
 namespace ferrolin {
@@ -25,8 +26,6 @@ namespace {
 // Tries at a fresh name before giving up on a folder whose names keep being taken.
 constexpr int kNameTries = 16;
 
-// ".ferrolin-" and 16 hex digits: a name of fixed length, however long the report's own name is,
-// never taken for a report.
 std::wstring NewFileName() {
     std::uint64_t bits = 0;
     if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, reinterpret_cast<PUCHAR>(&bits), sizeof bits,
@@ -34,10 +33,8 @@ std::wstring NewFileName() {
         bits = std::uint64_t{::GetCurrentProcessId()} * 0x9E3779B97F4A7C15u ^
                static_cast<std::uint64_t>(::GetTickCount64());
     }
-    static const wchar_t kHex[] = L"0123456789abcdef";
-    std::wstring name = L".ferrolin-";
-    for (int shift = 60; shift >= 0; shift -= 4) name += kHex[(bits >> shift) & 0xF];
-    return name;
+    const std::string name = PlacedFileName(bits);  // ASCII: each letter one UTF-16 unit
+    return std::wstring(name.begin(), name.end());
 }
 
 bool IsAbsence(DWORD error) {
@@ -130,11 +127,8 @@ bool CPlacedFile::State::OpenExisting() {
 
 // The new file's handle as the descriptor the shared writes use.
 bool CPlacedFile::State::Adopt(HANDLE handle) {
-    fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-    if (fd >= 0) return true;
-    ::CloseHandle(handle);
-    errno = EMFILE;
-    return false;
+    fd = DescriptorOfHandle(handle, false);
+    return fd >= 0;
 }
 
 bool CPlacedFile::State::MakeNewFile() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/win32/WideText.h"
+#include "quorvel/tool/WindowsCommandLine.h"
 
 namespace ferrolin::test {
 namespace {
@@ -13,25 +14,6 @@ std::wstring Wide(const std::string& utf8) {
     auto wide = WideFromUtf8(utf8);
     if (!wide) throw std::invalid_argument("command text is not UTF-8: " + utf8);
     return *wide;
-}
-
-// One argument of a command line as the C runtime splits it back (CommandLineToArgvW's rules):
-// in quotes, a quote escaped by a backslash, and backslashes doubled where a quote follows them.
-std::wstring Quoted(const std::wstring& word) {
-    std::wstring quoted(1, L'"');
-    std::size_t backslashes = 0;
-    for (const wchar_t c : word) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted.push_back(c);
-    }
-    quoted.append(backslashes * 2, L'\\');
-    quoted.push_back(L'"');
-    return quoted;
 }
 
 // A file for the child's standard output or error, handed down to it.
@@ -44,9 +26,8 @@ HANDLE InheritedOutput(const std::filesystem::path& path) {
 }  // namespace
 
 ProgramRun RunProgram(const TempFolder& folder, const std::vector<std::string>& command) {
-    std::wstring line;
-    for (const std::string& word : command)
-        line.append(line.empty() ? L"" : L" ") += Quoted(Wide(word));
+    // Quoted as the C runtime splits it back, as launch quotes a program's words.
+    std::wstring line = Wide(quorvel::WindowsCommandLine(command));
     const auto out = folder.Path() / "run.out";
     const auto err = folder.Path() / "run.err";
     HANDLE outFile = InheritedOutput(out);
