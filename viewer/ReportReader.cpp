@@ -193,7 +193,7 @@ ReadOutcome ReadReport(std::string_view cp932) {
 ReadOutcome ReadReportFile(const std::filesystem::path& path) {
     const std::string native = Utf8FromPath(path);
     // What is there is examined before anything is opened: a folder (or a FIFO) is no report,
-    // and opening one would say something else on each system, or wait for a writer.
+    // and opening one would say something else on each system.
     const EntryStatus entry = ExamineUnixPath(native, LastLink::Follow);
     if (entry.IsPresent() && !S_ISREG(entry.info.st_mode)) return Refused("not a file");
     const ReadableFile file = OpenReadableFile(native);
