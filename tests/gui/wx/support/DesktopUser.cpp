@@ -38,7 +38,8 @@ void DesktopUser::Tick() {
 }
 
 void DesktopUser::EndEveryBox() {
-    while (WxMessageBox* box = ShownMessageBox()) box->EndModal(wxID_NO);
+    // Once: an ended box stays on the screen until its own loop returns, which is after this.
+    if (WxMessageBox* box = ShownMessageBox()) box->EndModal(wxID_NO);
 }
 
 void DesktopUser::PointAt(wxWindow* window) {
@@ -61,8 +62,10 @@ void DesktopUser::PressKey(int wxKey, int modifiers) {
 WxMessageBox* DesktopUser::ReadyBox() const {
     WxMessageBox* box = ShownMessageBox();
     if (!HasSettled(box)) return nullptr;
+    // The window manager has made the box the active window (the X server's keyboard is there),
+    // not only the toolkit its focused control: a key sent earlier goes to the window before it.
     wxWindow* focus = wxWindow::FindFocus();
-    return focus && wxGetTopLevelParent(focus) == box ? box : nullptr;
+    return box->IsActive() && focus && wxGetTopLevelParent(focus) == box ? box : nullptr;
 }
 
 WxMessageBox* DesktopUser::ShownMessageBox() {
