@@ -27,7 +27,7 @@ std::string FiguresOf(const CheckResult& check) {
             text += term.sign > 0 ? " ＋ " : " − ";
         }
         text += "<span class=\"term\" data-element=\"" + EscapeHtml(term.element) + "\">" +
-                EscapeHtml(TermName(term)) + " <span class=\"yen\">" + FormatYen(term.amount) +
+                IsolatedText(TermName(term)) + " <span class=\"yen\">" + FormatYen(term.amount) +
                 "</span></span>";
     }
     if (check.terms.size() > 2) text += "（計 " + FormatYen(check.expected) + "）";

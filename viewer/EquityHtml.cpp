@@ -17,7 +17,7 @@ void AppendRow(std::string& html, const EquityStatement& equity, std::string_vie
                std::string_view caption, const CellOf& cell) {
     html += "<tr class=\"";
     html += rowClass;
-    html += "\"><th>" + EscapeHtml(caption) + "</th>";
+    html += "\"><th>" + IsolatedText(caption) + "</th>";
     for (const EquityColumn& column : equity.columns)
         html += "<td class=\"yen\">" + AmountCell(cell(column)) + "</td>";
     html += "</tr>\n";
@@ -44,7 +44,7 @@ void AppendEquityStatement(std::string& html, const EquityStatement& equity) {
     }
     html += "<table class=\"equity\">\n<tr><th></th>";
     for (const EquityColumn& column : equity.columns)
-        html += "<th class=\"column\">" + EscapeHtml(column.account) + "</th>";
+        html += "<th class=\"column\">" + IsolatedText(column.account) + "</th>";
     html += "</tr>\n";
     AppendRow(html, equity, "balance", kEquityPreviousPeriodEnd,
               [](const EquityColumn& c) { return c.previousPeriodEnd; });

@@ -9,7 +9,7 @@ namespace ferrolin::view {
 namespace {
 
 void AppendAboutRow(std::string& html, std::string_view caption, std::string_view text) {
-    html += "<tr><th>" + EscapeHtml(caption) + "</th><td>" + EscapeHtml(text) + "</td></tr>\n";
+    html += "<tr><th>" + EscapeHtml(caption) + "</th><td>" + IsolatedText(text) + "</td></tr>\n";
 }
 
 void AppendAbout(std::string& html, const ReportModel& report, std::string_view reportName) {

@@ -12,6 +12,11 @@ namespace ferrolin::view {
 // The text with & < > " ' written as character references, safe in content and attributes.
 std::string EscapeHtml(std::string_view text);
 
+// A text taken from the report, as page content: escaped, each bidirectional control shown as a
+// visible mark such as "[U+202E]" instead of acting, and isolated in <bdi>, so that a crafted
+// label can neither reorder the figures printed beside it nor hide what it holds.
+std::string IsolatedText(std::string_view text);
+
 // An amount cell's text: FormatYen, or nothing when the report gives no amount.
 std::string AmountCell(const std::optional<Yen>& yen);
 

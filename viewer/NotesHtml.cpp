@@ -13,9 +13,9 @@ void AppendNote(std::string& html, const NoteEntry& note, int depth) {
     const std::string_view title = NoteTitle(note.element);
     html += "<p class=\"note-title\">";
     if (!title.empty()) html += EscapeHtml(title) + " ";
-    html += "<span class=\"element\">" + EscapeHtml(note.element) + "</span></p>\n";
+    html += "<span class=\"element\">" + IsolatedText(note.element) + "</span></p>\n";
     for (const std::string& line : note.lines)
-        html += "<p class=\"line\">" + EscapeHtml(line) + "</p>\n";
+        html += "<p class=\"line\">" + IsolatedText(line) + "</p>\n";
     for (const NoteEntry& child : note.children) AppendNote(html, child, depth + 1);
     html += "</div>\n";
 }

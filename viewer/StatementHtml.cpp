@@ -31,7 +31,7 @@ void AppendLine(std::string& html, std::string_view rowClass, int depth, std::st
     html += rowClass;
     html += "\"";
     if (!element.empty()) html += " data-element=\"" + EscapeHtml(element) + "\"";
-    html += "><td class=\"label d" + std::to_string(depth) + "\">" + EscapeHtml(label) +
+    html += "><td class=\"label d" + std::to_string(depth) + "\">" + IsolatedText(label) +
             "</td><td class=\"yen\">" + AmountCell(amount) + "</td></tr>\n";
 }
 
@@ -46,7 +46,7 @@ void AppendNodes(std::string& html, const std::vector<StatementNode>& nodes, int
                 break;
             case StatementNode::Kind::Section:
                 html += "<tr class=\"heading\"><td class=\"label d" + std::to_string(depth) +
-                        "\" colspan=\"2\">" + EscapeHtml(HeadingOf(node)) + "</td></tr>\n";
+                        "\" colspan=\"2\">" + IsolatedText(HeadingOf(node)) + "</td></tr>\n";
                 AppendNodes(html, node.children, depth + 1);
                 AppendLine(html, "total", depth, node.element, TotalLabelOf(node), node.amount);
                 break;

@@ -23,23 +23,24 @@ std::string PageOf(const std::string& text) {
 
 TEST(HtmlPageTest, ShowsTheCompanyYearProgramAndEveryStatement) {
     const std::string page = PageOf(ReportText());
-    EXPECT_THAT(page, HasSubstr("<td>株式会社ＡＢＣ製作所</td>"));
-    EXPECT_THAT(page, HasSubstr("<td>2024年4月1日 〜 2025年3月31日</td>"));
-    EXPECT_THAT(page, HasSubstr("<td>Quorvel２０ 20.00.0X</td>"));
+    EXPECT_THAT(page, HasSubstr("<td><bdi>株式会社ＡＢＣ製作所</bdi></td>"));
+    EXPECT_THAT(page, HasSubstr("<td><bdi>2024年4月1日 〜 2025年3月31日</bdi></td>"));
+    EXPECT_THAT(page, HasSubstr("<td><bdi>Quorvel２０ 20.00.0X</bdi></td>"));
     for (const char* title :
          {"貸借対照表", "損益計算書", "製造原価報告書", "株主資本等変動計算書", "個別注記表"}) {
         EXPECT_THAT(page, HasSubstr(std::string("\">") + title + "</h2>")) << title;
     }
     // Section totals carry the report's label and the amount of the section's start tag.
-    EXPECT_THAT(page, HasSubstr("<tr class=\"total\" data-element=\"Assets\"><td class=\"label "
-                                "d0\">資産の部合計</td><td class=\"yen\">1,010,000</td></tr>"));
+    EXPECT_THAT(
+        page, HasSubstr("<tr class=\"total\" data-element=\"Assets\"><td class=\"label "
+                        "d0\"><bdi>資産の部合計</bdi></td><td class=\"yen\">1,010,000</td></tr>"));
     // Without a label of the report, the usual name; without an amount, an empty cell.
     EXPECT_THAT(page, HasSubstr("data-element=\"DeferredAssets\"><td class=\"label d1\">"
-                                "繰延資産合計</td><td class=\"yen\"></td>"));
-    EXPECT_THAT(page, HasSubstr(">自己株式</td><td class=\"yen\">△30,000</td>"));
+                                "<bdi>繰延資産合計</bdi></td><td class=\"yen\"></td>"));
+    EXPECT_THAT(page, HasSubstr(">自己株式</bdi></td><td class=\"yen\">△30,000</td>"));
     EXPECT_THAT(page, HasSubstr("data-element=\"LiabilitiesAndNetAssets\""));
-    EXPECT_THAT(page, HasSubstr("<th class=\"column\">繰越利益剰余金</th>"));
-    EXPECT_THAT(page, HasSubstr("<th>当期純利益</th><td class=\"yen\"></td><td "
+    EXPECT_THAT(page, HasSubstr("<th class=\"column\"><bdi>繰越利益剰余金</bdi></th>"));
+    EXPECT_THAT(page, HasSubstr("<th><bdi>当期純利益</bdi></th><td class=\"yen\"></td><td "
                                 "class=\"yen\">95,000</td><td class=\"yen\"></td>"));
     EXPECT_THAT(page, HasSubstr("継続企業の前提に関する注記"));
 }
@@ -54,7 +55,7 @@ TEST(HtmlPageTest, PutsTheChecksAndTheirRuleFirst) {
     const std::string failing = PageOf(WithAmount(ReportText(), "Liabilities", "460001"));
     EXPECT_THAT(failing, HasSubstr("<p class=\"verdict fails\">"));
     EXPECT_THAT(failing, HasSubstr("<tr class=\"fails\" data-check=\"Assets\">"));
-    EXPECT_THAT(failing, HasSubstr("負債の部合計 <span class=\"yen\">460,001</span>"));
+    EXPECT_THAT(failing, HasSubstr("負債の部合計</bdi> <span class=\"yen\">460,001</span>"));
 }
 
 TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {
@@ -66,6 +67,16 @@ TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {
     EXPECT_THAT(page, HasSubstr("地代家賃&lt;本社&gt;&amp;&quot;倉庫&#39;"));
     EXPECT_THAT(page, HasSubstr("R&amp;D費用 &lt;注&gt;"));
     EXPECT_THAT(page, Not(HasSubstr("<script")));
+}
+
+TEST(HtmlPageTest, ShowsBidirectionalControlsOfTheReportInsteadOfLettingThemAct) {
+    // A right-to-left override in a label would print the amount beside it reversed.
+    std::string text = ReportText();
+    text.replace(text.find("R&amp;D"), 1, "\xE2\x80\xAE\xE2\x81\xA6\xD8\x9CR");
+    const std::string page = PageOf(text);
+    EXPECT_THAT(page, HasSubstr("<bdi>[U+202E][U+2066][U+061C]R&amp;D費用 &lt;注&gt;</bdi>"));
+    for (const char* control : {"\xE2\x80\xAE", "\xE2\x81\xA6", "\xD8\x9C"})
+        EXPECT_THAT(page, Not(HasSubstr(control)));
 }
 
 TEST(HtmlPageTest, IsOneSelfContainedPageForA4Portrait) {

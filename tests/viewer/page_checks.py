@@ -26,7 +26,7 @@ def section_amount(report, element):
 def total_row(page, element, label, amount):
     """The page's total line of a section, as the page writes it."""
     pattern = (rf'<tr class="total" data-element="{element}"><td class="label d0">'
-               rf'{re.escape(label)}</td><td class="yen">{re.escape(yen(amount))}</td></tr>')
+               rf'<bdi>{re.escape(label)}</bdi></td><td class="yen">{re.escape(yen(amount))}</td></tr>')
     return re.search(pattern, page) is not None
 
 
