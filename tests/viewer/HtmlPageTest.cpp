@@ -70,9 +70,10 @@ TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {
 }
 
 TEST(HtmlPageTest, ShowsBidirectionalControlsOfTheReportInsteadOfLettingThemAct) {
-    // A right-to-left override in a label would print the amount beside it reversed.
+    // A right-to-left override in a label would print the amount beside it reversed; code page
+    // 932 has no such character, so a crafted report writes it as a character reference.
     std::string text = ReportText();
-    text.replace(text.find("R&amp;D"), 1, "\xE2\x80\xAE\xE2\x81\xA6\xD8\x9CR");
+    text.replace(text.find("R&amp;D"), 1, "&#x202E;&#x2066;&#x61C;R");
     const std::string page = PageOf(text);
     EXPECT_THAT(page, HasSubstr("<bdi>[U+202E][U+2066][U+061C]R&amp;D費用 &lt;注&gt;</bdi>"));
     for (const char* control : {"\xE2\x80\xAE", "\xE2\x81\xA6", "\xD8\x9C"})
