@@ -7,6 +7,7 @@
 #include "viewer/HtmlText.h"
 #include "viewer/PageSections.h"
 #include "viewer/ViewTexts.h"
+#include "viewer/YenText.h"
 
 namespace ferrolin::view {
 namespace {
@@ -35,9 +36,49 @@ std::vector<std::string> ReasonsOf(const EquityStatement& equity) {
     return reasons;
 }
 
+// Under each column, what does not add up: its balances, or its change rows against their total.
+void AppendFootingRow(std::string& html, const EquityStatement& equity, const Footings& footings) {
+    std::string cells;
+    bool differs = false;
+    for (const EquityColumn& column : equity.columns) {
+        cells += "<td class=\"foot\">";
+        const auto found = footings.equityColumns.find(&column);
+        if (found != footings.equityColumns.end()) {
+            const EquityColumnFooting& footing = found->second;
+            if (!footing.balances.holds) {
+                cells += EscapeHtml(kEquityBalancesDiffer) + " " +
+                         FormatYen(footing.balances.difference);
+                differs = true;
+            }
+            if (footing.changes && !footing.changes->holds) {
+                cells += (footing.balances.holds ? "" : "<br>") + EscapeHtml(kEquityChangesDiffer) +
+                         " " + FormatYen(footing.changes->difference);
+                differs = true;
+            }
+        }
+        cells += "</td>";
+    }
+    if (!differs) return;
+    html += "<tr class=\"footing differs\"><th>" + EscapeHtml(kEquityFootingCaption) + "</th>" +
+            cells + "</tr>\n<tr class=\"footing-note\"><td colspan=\"" +
+            std::to_string(equity.columns.size() + 1) + "\">" +
+            EscapeHtml(kEquityFootingExplained) + "</td></tr>\n";
+}
+
+// The columns' closing balances together against the balance sheet's net assets.
+void AppendNetAssetsTie(std::string& html, const Footings& footings) {
+    if (!footings.netAssets) return;
+    const NetAssetsFooting& tie = *footings.netAssets;
+    html += std::string("<p class=\"tie ") + (tie.compared.holds ? "holds" : "differs") + "\">" +
+            EscapeHtml(kNetAssetsTieCaption) + "：" + FormatYen(tie.equityClosing) + " ／ " +
+            FormatYen(tie.netAssets) + "（" + EscapeHtml(kFootingDifferenceCaption) + " " +
+            FormatYen(tie.compared.difference) + "）</p>\n";
+}
+
 }  // namespace
 
-void AppendEquityStatement(std::string& html, const EquityStatement& equity) {
+void AppendEquityStatement(std::string& html, const EquityStatement& equity,
+                           const Footings& footings) {
     if (equity.columns.empty()) {
         html += "<p class=\"absent\">" + EscapeHtml(kNotInReport) + "</p>\n";
         return;
@@ -54,19 +95,16 @@ void AppendEquityStatement(std::string& html, const EquityStatement& equity) {
                 "\">" + EscapeHtml(kEquityChanges) + "</th></tr>\n";
     }
     for (const std::string& reason : reasons) {
-        AppendRow(html, equity, "change", reason, [&](const EquityColumn& c) {
-            std::optional<Yen> sum;
-            for (const EquityChange& change : c.changes) {
-                if (change.reason == reason) sum = sum.value_or(0) + change.amount.value_or(0);
-            }
-            return sum;
-        });
+        AppendRow(html, equity, "change", reason,
+                  [&](const EquityColumn& c) { return ChangeOfReason(c, reason); });
     }
     AppendRow(html, equity, "changes-total", kEquityTotalChanges,
               [](const EquityColumn& c) { return c.totalChanges; });
     AppendRow(html, equity, "balance", kEquityCurrentPeriodEnd,
               [](const EquityColumn& c) { return c.currentPeriodEnd; });
+    AppendFootingRow(html, equity, footings);
     html += "</table>\n";
+    AppendNetAssetsTie(html, footings);
 }
 
 }  // namespace ferrolin::view

@@ -37,7 +37,7 @@ void AppendAbsent(std::string& html) {
 }  // namespace
 
 std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>& checks,
-                      std::string_view reportName) {
+                      const Footings& footings, std::string_view reportName) {
     std::string html;
     html += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
             EscapeHtml(kPageTitle) + " " + EscapeHtml(report.companyName) + "</title>\n<style>";
@@ -46,29 +46,29 @@ std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>&
     AppendAbout(html, report, reportName);
 
     AppendHeading(html, "checks", kChecksTitle);
-    AppendChecks(html, checks);
+    AppendChecks(html, report, checks, footings);
 
     AppendHeading(html, "balance-sheet", kBalanceSheetTitle);
     if (report.balanceSheet) {
-        AppendBalanceSheet(html, *report.balanceSheet);
+        AppendBalanceSheet(html, *report.balanceSheet, footings);
     } else {
         AppendAbsent(html);
     }
     AppendHeading(html, "income-statement", kIncomeStatementTitle);
     if (report.incomeStatement) {
-        AppendStatement(html, *report.incomeStatement);
+        AppendStatement(html, *report.incomeStatement, footings);
     } else {
         AppendAbsent(html);
     }
     // The schedule belongs only to data sets that keep manufacturing cost.
     if (report.costOfGoodsManufactured) {
         AppendHeading(html, "cost-of-goods-manufactured", kCostOfGoodsManufacturedTitle);
-        AppendStatement(html, *report.costOfGoodsManufactured);
+        AppendStatement(html, *report.costOfGoodsManufactured, footings);
     }
     const bool members = report.equity && report.equity->select == "2";
     AppendHeading(html, "equity", members ? kMembersEquityTitle : kShareholdersEquityTitle);
     if (report.equity) {
-        AppendEquityStatement(html, *report.equity);
+        AppendEquityStatement(html, *report.equity, footings);
     } else {
         AppendAbsent(html);
     }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "viewer/Checks.h"
+#include "viewer/Footing.h"
 #include "viewer/ReportModel.h"
 
 namespace ferrolin::view {
 
 // `reportName` is shown as the report file's name (UTF-8).
 std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>& checks,
-                      std::string_view reportName);
+                      const Footings& footings, std::string_view reportName);
 
 }  // namespace ferrolin::view

@@ -8,6 +8,7 @@
 #include "viewer/HtmlText.h"
 #include "viewer/PageSections.h"
 #include "viewer/ViewTexts.h"
+#include "viewer/YenText.h"
 
 namespace ferrolin::view {
 namespace {
@@ -26,39 +27,91 @@ std::string_view TotalLabelOf(const StatementNode& node) {
 }
 
 void AppendLine(std::string& html, std::string_view rowClass, int depth, std::string_view element,
-                std::string_view label, const std::optional<Yen>& amount) {
+                std::string_view label, const std::optional<Yen>& amount,
+                std::string_view note = {}) {
     html += "<tr class=\"";
     html += rowClass;
     html += "\"";
     if (!element.empty()) html += " data-element=\"" + EscapeHtml(element) + "\"";
-    html += "><td class=\"label d" + std::to_string(depth) + "\">" + IsolatedText(label) +
-            "</td><td class=\"yen\">" + AmountCell(amount) + "</td></tr>\n";
+    html += "><td class=\"label d" + std::to_string(depth) + "\">" + IsolatedText(label);
+    html += note;
+    html += "</td><td class=\"yen\">" + AmountCell(amount) + "</td></tr>\n";
 }
 
-void AppendNodes(std::string& html, const std::vector<StatementNode>& nodes, int depth) {
-    for (const StatementNode& node : nodes) {
+// The mark on each line of an account listed under more than one subsection, naming them.
+std::string RepeatedNote(const RepeatedItem& repeated) {
+    std::string note = "<span class=\"repeated-mark\">" + EscapeHtml(kRepeatedMark) + "（";
+    for (std::size_t i = 0; i < repeated.sections.size(); ++i)
+        note += (i == 0 ? "" : "・") + IsolatedText(HeadingOf(*repeated.sections[i]));
+    return note + "）</span>";
+}
+
+class LinesWriter {
+public:
+    LinesWriter(std::string& html, const Footings& footings) : m_html(html), m_footings(footings) {}
+
+    void Nodes(const std::vector<StatementNode>& nodes, int depth) {
+        for (const StatementNode& node : nodes) Node(node, depth);
+    }
+
+    void Node(const StatementNode& node, int depth) {
         switch (node.kind) {
             case StatementNode::Kind::Item:
-                AppendLine(html, "item", depth, {}, node.label, node.amount);
+                Item(node, depth);
                 break;
             case StatementNode::Kind::Total:
-                AppendLine(html, "subtotal", depth, node.element, TotalLabelOf(node), node.amount);
+                AppendLine(m_html, "subtotal", depth, node.element, TotalLabelOf(node),
+                           node.amount);
                 break;
             case StatementNode::Kind::Section:
-                html += "<tr class=\"heading\"><td class=\"label d" + std::to_string(depth) +
-                        "\" colspan=\"2\">" + IsolatedText(HeadingOf(node)) + "</td></tr>\n";
-                AppendNodes(html, node.children, depth + 1);
-                AppendLine(html, "total", depth, node.element, TotalLabelOf(node), node.amount);
+                Section(node, depth);
                 break;
         }
     }
-}
 
-void AppendTable(std::string& html, const std::vector<StatementNode>& nodes,
-                 std::string_view extraRows = {}) {
+private:
+    void Item(const StatementNode& node, int depth) {
+        const auto repeated = m_footings.repeatedLines.find(&node);
+        if (repeated == m_footings.repeatedLines.end()) {
+            AppendLine(m_html, "item", depth, {}, node.label, node.amount);
+            return;
+        }
+        AppendLine(m_html, "item repeated", depth, {}, node.label, node.amount,
+                   RepeatedNote(m_footings.repeated[repeated->second]));
+    }
+
+    // Its heading, its lines and its total; a total that the report does not give is the lines'
+    // sum, marked as such, and a total its lines do not add up to is followed by their sum.
+    void Section(const StatementNode& node, int depth) {
+        m_html += "<tr class=\"heading\"><td class=\"label d" + std::to_string(depth) +
+                  "\" colspan=\"2\">" + IsolatedText(HeadingOf(node)) + "</td></tr>\n";
+        Nodes(node.children, depth + 1);
+        const auto found = m_footings.sections.find(&node);
+        const SectionFooting* footing =
+            found == m_footings.sections.end() ? nullptr : &found->second;
+        if (!node.amount && footing != nullptr && !node.children.empty()) {
+            AppendLine(m_html, "total listed", depth, node.element,
+                       std::string(TotalLabelOf(node)) + std::string(kListedTotalMark),
+                       footing->listed);
+            return;
+        }
+        AppendLine(m_html, "total", depth, node.element, TotalLabelOf(node), node.amount);
+        if (footing == nullptr || !footing->compared || footing->compared->holds) return;
+        m_html += "<tr class=\"footing differs\" data-element=\"" + EscapeHtml(node.element) +
+                  "\"><td class=\"label d" + std::to_string(depth) + "\">" +
+                  EscapeHtml(kFootingListedCaption) + "（" + EscapeHtml(kFootingDifferenceCaption) +
+                  " " + FormatYen(footing->compared->difference) +
+                  "）</td><td class=\"yen\">" + FormatYen(footing->compared->made) +
+                  "</td></tr>\n";
+    }
+
+    std::string& m_html;
+    const Footings& m_footings;
+};
+
+void AppendTable(std::string& html, std::string_view rows) {
     html += "<table class=\"statement\">\n";
-    AppendNodes(html, nodes, 0);
-    html += extraRows;
+    html += rows;
     html += "</table>\n";
 }
 
@@ -68,26 +121,28 @@ bool IsRightSide(const StatementNode& node) {
 
 }  // namespace
 
-void AppendBalanceSheet(std::string& html, const Statement& statement) {
-    std::vector<StatementNode> left;
-    std::vector<StatementNode> right;
-    Yen rightTotal = 0;
-    for (const StatementNode& node : statement.nodes) {
-        (IsRightSide(node) ? right : left).push_back(node);
-        if (IsRightSide(node)) rightTotal += node.amount.value_or(0);
-    }
-    std::string closing;
-    AppendLine(closing, "grand computed", 0, "LiabilitiesAndNetAssets",
-               std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark), rightTotal);
+void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings) {
+    // Each side is written from the model's own nodes: the footing knows them by address.
+    std::string left;
+    std::string right;
+    LinesWriter leftLines(left, footings);
+    LinesWriter rightLines(right, footings);
+    for (const StatementNode& node : statement.nodes)
+        (IsRightSide(node) ? rightLines : leftLines).Node(node, 0);
+    AppendLine(right, "grand computed", 0, "LiabilitiesAndNetAssets",
+               std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark),
+               footings.liabilitiesAndNetAssets);
     html += "<table class=\"sides\"><tr><td class=\"side\">\n";
     AppendTable(html, left);
     html += "</td><td class=\"side\">\n";
-    AppendTable(html, right, closing);
+    AppendTable(html, right);
     html += "</td></tr></table>\n";
 }
 
-void AppendStatement(std::string& html, const Statement& statement) {
-    AppendTable(html, statement.nodes);
+void AppendStatement(std::string& html, const Statement& statement, const Footings& footings) {
+    std::string rows;
+    LinesWriter(rows, footings).Nodes(statement.nodes, 0);
+    AppendTable(html, rows);
 }
 
 }  // namespace ferrolin::view

@@ -6,6 +6,7 @@
 
 #include "platform/paths/Existence.h"
 #include "viewer/Checks.h"
+#include "viewer/Footing.h"
 #include "viewer/HtmlPage.h"
 #include "viewer/NativePath.h"
 #include "viewer/PageFile.h"
@@ -66,8 +67,10 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (args.size() == 1 && args[0] == "--help") {
         out << kUsage << "\n"
             << "Writes the report as a page (REPORT.html unless -o names one) and checks that\n"
-               "its statements hold together. Exit status: 0 every check holds, 1 a check\n"
-               "fails (the page is written), 2 no page (the report cannot be read).\n";
+               "its statements hold together. Exit status: 0 every check was made and holds,\n"
+               "1 a check fails or cannot be made, or an account is listed under more than one\n"
+               "subsection (the page is written), 2 no page (the report cannot be read, or its\n"
+               "amounts cannot be added in 64 bits).\n";
         return kChecksHold;
     }
     const std::optional<Arguments> arguments = ParseArguments(args);
@@ -87,9 +90,15 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "ferrolin-view: " << pageName << ": " << refusal << "; name another page with -o\n";
         return kNotViewed;
     }
+    const FootingOutcome footing = FootReport(*outcome.report);
+    if (!footing.tooLarge.empty()) {
+        err << "ferrolin-view: " << reportName << ": " << footing.tooLarge << "\n";
+        return kNotViewed;
+    }
+    const Footings& footings = footing.footings;
     const std::vector<CheckResult> checks = RunChecks(*outcome.report);
     const std::string html =
-        BuildPage(*outcome.report, checks, Utf8FromPath(arguments->report.filename()));
+        BuildPage(*outcome.report, checks, footings, Utf8FromPath(arguments->report.filename()));
     const std::string failure = WritePageFile(arguments->page, html);
     if (!failure.empty()) {
         err << "ferrolin-view: " << pageName << ": " << failure << "\n";
@@ -97,8 +106,17 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     for (const CheckResult& check : checks)
         err << "ferrolin-view: check " << DescribeCheck(check) << "\n";
+    for (const RepeatedItem& repeated : footings.repeated) {
+        err << "ferrolin-view: listed under " << repeated.sections.size() << " subsections of "
+            << repeated.parent->element << ": " << repeated.label << " " << repeated.amount << "\n";
+    }
+    if (const std::size_t differences = footings.Differences(); differences != 0) {
+        err << "ferrolin-view: footing: " << differences
+            << " totals differ from the lines listed under them (shown on the page; a correct "
+               "report can differ)\n";
+    }
     err << "ferrolin-view: page written: " << pageName << "\n";
-    return AllHold(checks) ? kChecksHold : kCheckFailed;
+    return AllHold(checks) && footings.repeated.empty() ? kChecksHold : kCheckFailed;
 }
 
 }  // namespace ferrolin::view

@@ -10,8 +10,9 @@
 namespace ferrolin::view {
 
 enum ViewStatus : int {
-    kChecksHold = 0,   // the page was written and every check holds
-    kCheckFailed = 1,  // the page was written, and at least one check does not hold
+    kChecksHold = 0,   // the page was written, every check was made and holds, no account twice
+    kCheckFailed = 1,  // the page was written: a check fails or cannot be made, or an account is
+                       // listed under more than one subsection
     kNotViewed = 2,    // no page: the report cannot be read, the command line or the write failed
 };
 

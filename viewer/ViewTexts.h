@@ -58,11 +58,51 @@ inline constexpr std::string_view kCheckHeaderFigures = "比べた金額";
 inline constexpr std::string_view kCheckHeaderDifference = "差額";
 inline constexpr std::string_view kCheckHeaderAllowed = "切捨てで生じうる差額";
 inline constexpr std::string_view kCheckHeaderResult = "結果";
+inline constexpr std::string_view kChecksSomeCannot = "確認できない検算があります。";
+inline constexpr std::string_view kCheckCannot = "確認できません";
+// After the name of what the report lacks: 「負債の部」がありません, 「負債の部」の金額がありません.
+inline constexpr std::string_view kCheckLineMissing = "がありません";
+inline constexpr std::string_view kCheckAmountMissing = "の金額がありません";
+
+// Footing: the lines under each total added up, for reference.
+inline constexpr std::string_view kFootingTitle = "内訳の検算（参考）";
+inline constexpr std::string_view kFootingAllFoot = "すべての区分で、記載された内訳の計が合計と合っています。";
+inline constexpr std::string_view kFootingSomeDiffer = "内訳の計が合計と合わない区分があります（下表）。";
+inline constexpr std::string_view kFootingHeaderWhere = "区分";
+inline constexpr std::string_view kFootingHeaderListed = "内訳の計";
+inline constexpr std::string_view kFootingHeaderTotal = "合計";
+inline constexpr std::string_view kFootingListedCaption = "内訳の計";
+inline constexpr std::string_view kFootingDifferenceCaption = "差額";
+inline constexpr std::string_view kFootingExplained =
+    "報告書は、金額が0でない科目のうち記載の対象となる状態の科目だけを内訳として記載し、各区分の合"
+    "計には会計ソフトの合計科目の金額を記載します。そのため正しい報告書でも内訳の計が合計と合わない"
+    "ことがあり、この表の差額は検算の結果（終了ステータス）を変えません。差が大きいときは、記載され"
+    "ていない科目や科目の分類を会計ソフトで確かめてください。";
+inline constexpr std::string_view kEquityFootingCaption = "内訳の検算";
+inline constexpr std::string_view kEquityBalancesDiffer = "期首残高＋変動額合計が期末残高と差額";
+inline constexpr std::string_view kEquityChangesDiffer = "変動事由の計が変動額合計と差額";
+inline constexpr std::string_view kEquityFootingExplained =
+    "変動事由は当期純利益のほかは報告書に記載されないため、変動事由の計が当期変動額合計と合わないこと"
+    "があります。";
+inline constexpr std::string_view kNetAssetsTieCaption = "当期末残高の計と貸借対照表の純資産の部合計";
+// The computed total of a section whose start tag carries no amount: its lines added by the page.
+inline constexpr std::string_view kListedTotalMark = "（内訳の計）";
+
+// An account listed under more than one subsection of one section.
+inline constexpr std::string_view kRepeatedVerdict = "複数の区分に重ねて記載された科目があります。";
+inline constexpr std::string_view kRepeatedTitle = "重ねて記載された科目";
+inline constexpr std::string_view kRepeatedMark = "※重複記載";
+inline constexpr std::string_view kRepeatedReason = "同じ科目名・金額の行が、次の区分に重ねて記載されています：";
+inline constexpr std::string_view kRepeatedNoncurrentReason =
+    "科目性格が有形固定資産・無形固定資産・投資その他の資産のいずれにも設定されていない固定資産の科目"
+    "は、3つの区分すべてに記載されます。会計ソフトの勘定科目設定で科目性格を見直し、もう一度報告書を"
+    "作成してください。";
+
 inline constexpr std::string_view kTruncationRule =
     "報告書の金額は、勘定ごとに円未満を切り捨てて（0の方向へ）書かれています。そのため書かれた金額"
     "は、正なら その金額以上その金額＋1円未満、負なら その金額−1円超その金額以下、0（空欄・記載なし"
     "を含む）なら −1円超1円未満の金額を表します。検算は、比べる金額がそれぞれこの範囲にあって式が"
     "ちょうど成り立つことがありうるとき、合っているとします（差額は比べる金額1つにつき1円未満）。"
-    "各区分の金額は開始タグの金額で、明細（Item）の合計とは比べません。";
+    "各区分の金額は開始タグの金額です。内訳の検算も同じ規則によります。";
 
 }  // namespace ferrolin::view

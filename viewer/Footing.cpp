@@ -1,0 +1,198 @@
+#include "viewer/Footing.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace ferrolin::view {
+namespace {
+
+class Footer {
+public:
+    FootingOutcome Foot(const ReportModel& report) {
+        for (const std::optional<Statement>* statement :
+             {&report.balanceSheet, &report.incomeStatement, &report.costOfGoodsManufactured}) {
+            if (*statement) FootNodes((*statement)->nodes);
+        }
+        if (report.balanceSheet) AddRightSide(*report.balanceSheet);
+        if (report.equity) FootEquity(*report.equity, report.balanceSheet);
+        return std::move(m_outcome);
+    }
+
+private:
+    void TooLarge(std::string_view where) {
+        if (m_outcome.tooLarge.empty())
+            m_outcome.tooLarge = "the amounts of " + std::string(where) + " cannot be added in 64 bits";
+    }
+
+    std::optional<Comparison> Compared(Yen total, const std::vector<SignedAmount>& parts,
+                                       std::string_view where) {
+        std::optional<Comparison> compared = Compare(total, parts);
+        if (!compared) TooLarge(where);
+        return compared;
+    }
+
+    void FootNodes(const std::vector<StatementNode>& nodes) {
+        for (const StatementNode& node : nodes) {
+            if (node.kind != StatementNode::Kind::Section) continue;
+            std::vector<SignedAmount> parts;
+            FootSection(node, parts);
+        }
+    }
+
+    // Foots the section and appends the amounts it stands for in its parent's lines: its own
+    // amount, or, without one, the lines it lists.
+    void FootSection(const StatementNode& section, std::vector<SignedAmount>& inParent) {
+        std::vector<SignedAmount> parts;
+        for (const StatementNode& child : section.children) {
+            if (child.kind == StatementNode::Kind::Item) parts.push_back({+1, child.amount.value_or(0)});
+            if (child.kind == StatementNode::Kind::Section) FootSection(child, parts);
+        }
+        FindRepeated(section);
+        YenSum listed;
+        for (const SignedAmount& part : parts) listed.Add(part.written);
+        if (listed.Overflowed()) TooLarge(section.element);
+        SectionFooting footing{listed.Value(), std::nullopt};
+        if (section.amount) {
+            footing.compared = Compared(*section.amount, parts, section.element);
+            inParent.push_back({+1, *section.amount});
+        } else {
+            inParent.insert(inParent.end(), parts.begin(), parts.end());
+        }
+        m_outcome.footings.sections.emplace(&section, footing);
+    }
+
+    // Items that stand with one label and amount under two or more of the section's subsections.
+    // Sorted views of the lines rather than a map of copies: a subsection can list a million.
+    void FindRepeated(const StatementNode& section) {
+        struct Line {
+            std::string_view label;
+            Yen amount;
+            std::size_t subsection;
+            const StatementNode* item;
+            auto Key() const { return std::tie(label, amount); }
+        };
+        std::vector<Line> lines;
+        std::vector<const StatementNode*> subsections;
+        for (const StatementNode& child : section.children) {
+            if (child.kind != StatementNode::Kind::Section) continue;
+            for (const StatementNode& item : child.children) {
+                if (item.kind == StatementNode::Kind::Item)
+                    lines.push_back({item.label, item.amount.value_or(0), subsections.size(), &item});
+            }
+            subsections.push_back(&child);
+        }
+        if (subsections.size() < 2) return;
+        // Stable by key: the lines of one key stay in report order.
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const Line& a, const Line& b) { return a.Key() < b.Key(); });
+        std::vector<RepeatedItem> found;
+        for (std::size_t from = 0; from < lines.size();) {
+            std::size_t to = from + 1;
+            while (to < lines.size() && lines[to].Key() == lines[from].Key()) ++to;
+            if (std::any_of(lines.begin() + from, lines.begin() + to,
+                            [&](const Line& l) { return l.subsection != lines[from].subsection; })) {
+                RepeatedItem repeated{std::string(lines[from].label), lines[from].amount, &section,
+                                      {}, {}};
+                for (std::size_t i = from; i < to; ++i) {
+                    const StatementNode* in = subsections[lines[i].subsection];
+                    if (std::find(repeated.sections.begin(), repeated.sections.end(), in) ==
+                        repeated.sections.end())
+                        repeated.sections.push_back(in);
+                    repeated.lines.push_back(lines[i].item);
+                }
+                found.push_back(std::move(repeated));
+            }
+            from = to;
+        }
+        // In the order the report first lists them.
+        std::sort(found.begin(), found.end(), [](const RepeatedItem& a, const RepeatedItem& b) {
+            return std::pair(a.sections.front(), a.lines.front()) <
+                   std::pair(b.sections.front(), b.lines.front());
+        });
+        Footings& footings = m_outcome.footings;
+        for (RepeatedItem& repeated : found) {
+            for (const StatementNode* line : repeated.lines)
+                footings.repeatedLines.emplace(line, footings.repeated.size());
+            footings.repeated.push_back(std::move(repeated));
+        }
+    }
+
+    void AddRightSide(const Statement& balanceSheet) {
+        YenSum right;
+        for (const StatementNode& node : balanceSheet.nodes) {
+            if (node.element == "Liabilities" || node.element == "NetAssets")
+                right.Add(node.amount.value_or(0));
+        }
+        if (right.Overflowed()) return TooLarge("Liabilities and NetAssets");
+        m_outcome.footings.liabilitiesAndNetAssets = right.Value();
+    }
+
+    void FootEquity(const EquityStatement& equity, const std::optional<Statement>& balanceSheet) {
+        YenSum closing;
+        for (const EquityColumn& column : equity.columns) {
+            EquityColumnFooting footing{};
+            const std::optional<Comparison> balances = Compared(
+                column.currentPeriodEnd.value_or(0),
+                {{+1, column.previousPeriodEnd.value_or(0)}, {+1, column.totalChanges.value_or(0)}},
+                column.account);
+            if (!balances) return;
+            footing.balances = *balances;
+            if (column.totalChanges || !column.changes.empty()) {
+                std::vector<SignedAmount> rows;
+                // The page adds the rows of one reason into one line.
+                std::map<std::string_view, YenSum> byReason;
+                for (const EquityChange& change : column.changes) {
+                    rows.push_back({+1, change.amount.value_or(0)});
+                    YenSum& sum = byReason[change.reason];
+                    sum.Add(change.amount.value_or(0));
+                    if (sum.Overflowed()) return TooLarge(column.account);
+                }
+                footing.changes = Compared(column.totalChanges.value_or(0), rows, column.account);
+                if (!footing.changes) return;
+            }
+            closing.Add(column.currentPeriodEnd.value_or(0));
+            m_outcome.footings.equityColumns.emplace(&column, footing);
+        }
+        if (closing.Overflowed()) return TooLarge("StatementChangesNetAssets");
+        const StatementNode* netAssets =
+            balanceSheet ? FindNode(*balanceSheet, "NetAssets") : nullptr;
+        if (netAssets == nullptr || !netAssets->amount) return;
+        std::vector<SignedAmount> columns;
+        for (const EquityColumn& column : equity.columns)
+            columns.push_back({+1, column.currentPeriodEnd.value_or(0)});
+        if (const std::optional<Comparison> compared =
+                Compared(*netAssets->amount, columns, "StatementChangesNetAssets"))
+            m_outcome.footings.netAssets = NetAssetsFooting{closing.Value(), *netAssets->amount, *compared};
+    }
+
+    FootingOutcome m_outcome;
+};
+
+}  // namespace
+
+std::optional<Yen> ChangeOfReason(const EquityColumn& column, std::string_view reason) {
+    std::optional<Yen> total;
+    YenSum sum;
+    for (const EquityChange& change : column.changes) {
+        if (change.reason != reason) continue;
+        sum.Add(change.amount.value_or(0));
+        total = sum.Value();
+    }
+    if (sum.Overflowed()) return std::nullopt;
+    return total;
+}
+
+std::size_t Footings::Differences() const {
+    std::size_t differences = 0;
+    for (const auto& [section, footing] : sections)
+        differences += footing.compared && !footing.compared->holds;
+    for (const auto& [column, footing] : equityColumns)
+        differences += !footing.balances.holds + (footing.changes && !footing.changes->holds);
+    return differences + (netAssets && !netAssets->compared.holds);
+}
+
+FootingOutcome FootReport(const ReportModel& report) { return Footer().Foot(report); }
+
+}  // namespace ferrolin::view
