@@ -17,7 +17,8 @@ std::string TermName(const CheckTerm& term) {
     return std::string(known->section ? known->heading : known->fixedLabel);
 }
 
-// "資産の部合計 82,781,500 ＝ 負債の部合計 44,141,300 ＋ 純資産の部合計 38,640,200（計 82,781,500）"
+// "資産の部合計 82,781,500 ＝ 負債の部合計 44,141,300 ＋ 純資産の部合計 38,640,200（計
+// 82,781,500）"
 std::string FiguresOf(const CheckResult& check) {
     if (!check.Made()) return EscapeHtml(check.missing);
     std::string text;
@@ -115,9 +116,9 @@ void AppendFootings(std::string& html, const ReportModel& report, const Footings
     if (!rows.empty()) {
         html += "<table class=\"checks footings\">\n<tr><th>" + EscapeHtml(kFootingHeaderWhere) +
                 "</th><th>" + EscapeHtml(kFootingHeaderListed) + "</th><th>" +
-                EscapeHtml(kFootingHeaderTotal) + "</th><th>" +
-                EscapeHtml(kCheckHeaderDifference) + "</th><th>" +
-                EscapeHtml(kCheckHeaderAllowed) + "</th></tr>\n" + rows + "</table>\n";
+                EscapeHtml(kFootingHeaderTotal) + "</th><th>" + EscapeHtml(kCheckHeaderDifference) +
+                "</th><th>" + EscapeHtml(kCheckHeaderAllowed) + "</th></tr>\n" + rows +
+                "</table>\n";
     }
     html += "<p class=\"rule\">" + EscapeHtml(kFootingExplained) + "</p>\n";
 }
@@ -134,14 +135,15 @@ void AppendChecks(std::string& html, const ReportModel& report,
     for (const CheckResult& check : checks) {
         const Comparison& c = check.comparison;
         const bool made = check.Made();
-        html += std::string("<tr class=\"") + std::string(ResultClass(check)) +
-                "\" data-check=\"" + EscapeHtml(check.result) + "\"><td>" +
-                EscapeHtml(check.title) + "</td><td>" + FiguresOf(check) +
-                "</td><td class=\"yen\">" + (made ? FormatYen(c.difference) : "") +
-                "</td><td class=\"yen\">" +
+        html += std::string("<tr class=\"") + std::string(ResultClass(check)) + "\" data-check=\"" +
+                EscapeHtml(check.result) + "\"><td>" + EscapeHtml(check.title) + "</td><td>" +
+                FiguresOf(check) + "</td><td class=\"yen\">" +
+                (made ? FormatYen(c.difference) : "") + "</td><td class=\"yen\">" +
                 (made ? FormatYen(c.allowed.low) + " 〜 " + FormatYen(c.allowed.high) : "") +
                 "</td><td class=\"result\">" +
-                EscapeHtml(!made ? kCheckCannot : c.holds ? kCheckHolds : kCheckFails) +
+                EscapeHtml(!made     ? kCheckCannot
+                           : c.holds ? kCheckHolds
+                                     : kCheckFails) +
                 "</td></tr>\n";
     }
     html += "</table>\n<p class=\"rule\">" + EscapeHtml(kTruncationRule) + "</p>\n";

@@ -23,7 +23,8 @@ public:
 private:
     void TooLarge(std::string_view where) {
         if (m_outcome.tooLarge.empty())
-            m_outcome.tooLarge = "the amounts of " + std::string(where) + " cannot be added in 64 bits";
+            m_outcome.tooLarge =
+                "the amounts of " + std::string(where) + " cannot be added in 64 bits";
     }
 
     std::optional<Comparison> Compared(Yen total, const std::vector<SignedAmount>& parts,
@@ -46,7 +47,8 @@ private:
     void FootSection(const StatementNode& section, std::vector<SignedAmount>& inParent) {
         std::vector<SignedAmount> parts;
         for (const StatementNode& child : section.children) {
-            if (child.kind == StatementNode::Kind::Item) parts.push_back({+1, child.amount.value_or(0)});
+            if (child.kind == StatementNode::Kind::Item)
+                parts.push_back({+1, child.amount.value_or(0)});
             if (child.kind == StatementNode::Kind::Section) FootSection(child, parts);
         }
         FindRepeated(section);
@@ -79,7 +81,8 @@ private:
             if (child.kind != StatementNode::Kind::Section) continue;
             for (const StatementNode& item : child.children) {
                 if (item.kind == StatementNode::Kind::Item)
-                    lines.push_back({item.label, item.amount.value_or(0), subsections.size(), &item});
+                    lines.push_back(
+                        {item.label, item.amount.value_or(0), subsections.size(), &item});
             }
             subsections.push_back(&child);
         }
@@ -91,10 +94,11 @@ private:
         for (std::size_t from = 0; from < lines.size();) {
             std::size_t to = from + 1;
             while (to < lines.size() && lines[to].Key() == lines[from].Key()) ++to;
-            if (std::any_of(lines.begin() + from, lines.begin() + to,
-                            [&](const Line& l) { return l.subsection != lines[from].subsection; })) {
-                RepeatedItem repeated{std::string(lines[from].label), lines[from].amount, &section,
-                                      {}, {}};
+            if (std::any_of(lines.begin() + from, lines.begin() + to, [&](const Line& l) {
+                    return l.subsection != lines[from].subsection;
+                })) {
+                RepeatedItem repeated{
+                    std::string(lines[from].label), lines[from].amount, &section, {}, {}};
                 for (std::size_t i = from; i < to; ++i) {
                     const StatementNode* in = subsections[lines[i].subsection];
                     if (std::find(repeated.sections.begin(), repeated.sections.end(), in) ==
@@ -164,7 +168,8 @@ private:
             columns.push_back({+1, column.currentPeriodEnd.value_or(0)});
         if (const std::optional<Comparison> compared =
                 Compared(*netAssets->amount, columns, "StatementChangesNetAssets"))
-            m_outcome.footings.netAssets = NetAssetsFooting{closing.Value(), *netAssets->amount, *compared};
+            m_outcome.footings.netAssets =
+                NetAssetsFooting{closing.Value(), *netAssets->amount, *compared};
     }
 
     FootingOutcome m_outcome;

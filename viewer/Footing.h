@@ -18,8 +18,8 @@ namespace ferrolin::view {
 // A section of the balance sheet, the income statement or the schedule of cost of goods
 // manufactured: its items and child sections against the amount on its start tag.
 struct SectionFooting {
-    Yen listed;                           // what its lines make (a child without Amount: its lines)
-    std::optional<Comparison> compared;   // none when the start tag carries no Amount
+    Yen listed;                          // what its lines make (a child without Amount: its lines)
+    std::optional<Comparison> compared;  // none when the start tag carries no Amount
 };
 
 // One column of the equity statement.
@@ -42,9 +42,9 @@ struct NetAssetsFooting {
 struct RepeatedItem {
     std::string label;
     Yen amount;
-    const StatementNode* parent;                  // the section whose subsections list it
-    std::vector<const StatementNode*> sections;   // the subsections, in report order
-    std::vector<const StatementNode*> lines;      // its Item lines, in report order
+    const StatementNode* parent;                 // the section whose subsections list it
+    std::vector<const StatementNode*> sections;  // the subsections, in report order
+    std::vector<const StatementNode*> lines;     // its Item lines, in report order
 };
 
 struct Footings {

@@ -100,9 +100,8 @@ private:
         m_html += "<tr class=\"footing differs\" data-element=\"" + EscapeHtml(node.element) +
                   "\"><td class=\"label d" + std::to_string(depth) + "\">" +
                   EscapeHtml(kFootingListedCaption) + "（" + EscapeHtml(kFootingDifferenceCaption) +
-                  " " + FormatYen(footing->compared->difference) +
-                  "）</td><td class=\"yen\">" + FormatYen(footing->compared->made) +
-                  "</td></tr>\n";
+                  " " + FormatYen(footing->compared->difference) + "）</td><td class=\"yen\">" +
+                  FormatYen(footing->compared->made) + "</td></tr>\n";
     }
 
     std::string& m_html;

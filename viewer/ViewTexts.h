@@ -60,14 +60,17 @@ inline constexpr std::string_view kCheckHeaderAllowed = "切捨てで生じう�
 inline constexpr std::string_view kCheckHeaderResult = "結果";
 inline constexpr std::string_view kChecksSomeCannot = "確認できない検算があります。";
 inline constexpr std::string_view kCheckCannot = "確認できません";
-// After the name of what the report lacks: 「負債の部」がありません, 「負債の部」の金額がありません.
+// After the name of what the report lacks: 「負債の部」がありません,
+// 「負債の部」の金額がありません.
 inline constexpr std::string_view kCheckLineMissing = "がありません";
 inline constexpr std::string_view kCheckAmountMissing = "の金額がありません";
 
 // Footing: the lines under each total added up, for reference.
 inline constexpr std::string_view kFootingTitle = "内訳の検算（参考）";
-inline constexpr std::string_view kFootingAllFoot = "すべての区分で、記載された内訳の計が合計と合っています。";
-inline constexpr std::string_view kFootingSomeDiffer = "内訳の計が合計と合わない区分があります（下表）。";
+inline constexpr std::string_view kFootingAllFoot =
+    "すべての区分で、記載された内訳の計が合計と合っています。";
+inline constexpr std::string_view kFootingSomeDiffer =
+    "内訳の計が合計と合わない区分があります（下表）。";
 inline constexpr std::string_view kFootingHeaderWhere = "区分";
 inline constexpr std::string_view kFootingHeaderListed = "内訳の計";
 inline constexpr std::string_view kFootingHeaderTotal = "合計";
@@ -82,9 +85,11 @@ inline constexpr std::string_view kEquityFootingCaption = "内訳の検算";
 inline constexpr std::string_view kEquityBalancesDiffer = "期首残高＋変動額合計が期末残高と差額";
 inline constexpr std::string_view kEquityChangesDiffer = "変動事由の計が変動額合計と差額";
 inline constexpr std::string_view kEquityFootingExplained =
-    "変動事由は当期純利益のほかは報告書に記載されないため、変動事由の計が当期変動額合計と合わないこと"
+    "変動事由は当期純利益のほかは報告書に記載されないため、変動事由の計が当期変動額合計と合わないこ"
+    "と"
     "があります。";
-inline constexpr std::string_view kNetAssetsTieCaption = "当期末残高の計と貸借対照表の純資産の部合計";
+inline constexpr std::string_view kNetAssetsTieCaption =
+    "当期末残高の計と貸借対照表の純資産の部合計";
 // The computed total of a section whose start tag carries no amount: its lines added by the page.
 inline constexpr std::string_view kListedTotalMark = "（内訳の計）";
 
@@ -92,10 +97,13 @@ inline constexpr std::string_view kListedTotalMark = "（内訳の計）";
 inline constexpr std::string_view kRepeatedVerdict = "複数の区分に重ねて記載された科目があります。";
 inline constexpr std::string_view kRepeatedTitle = "重ねて記載された科目";
 inline constexpr std::string_view kRepeatedMark = "※重複記載";
-inline constexpr std::string_view kRepeatedReason = "同じ科目名・金額の行が、次の区分に重ねて記載されています：";
+inline constexpr std::string_view kRepeatedReason =
+    "同じ科目名・金額の行が、次の区分に重ねて記載されています：";
 inline constexpr std::string_view kRepeatedNoncurrentReason =
-    "科目性格が有形固定資産・無形固定資産・投資その他の資産のいずれにも設定されていない固定資産の科目"
-    "は、3つの区分すべてに記載されます。会計ソフトの勘定科目設定で科目性格を見直し、もう一度報告書を"
+    "科目性格が有形固定資産・無形固定資産・投資その他の資産のいずれにも設定されていない固定資産の科"
+    "目"
+    "は、3つの区分すべてに記載されます。会計ソフトの勘定科目設定で科目性格を見直し、もう一度報告書"
+    "を"
     "作成してください。";
 
 inline constexpr std::string_view kTruncationRule =

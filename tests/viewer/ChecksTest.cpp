@@ -23,9 +23,17 @@ std::vector<CheckResult> ChecksOf(const std::string& text) {
 std::set<std::string> Failing(const std::vector<CheckResult>& checks) {
     std::set<std::string> failing;
     for (const CheckResult& check : checks) {
-        if (!check.holds) failing.insert(std::string(check.result));
+        if (check.Made() && !check.Holds()) failing.insert(std::string(check.result));
     }
     return failing;
+}
+
+std::set<std::string> NotMade(const std::vector<CheckResult>& checks) {
+    std::set<std::string> notMade;
+    for (const CheckResult& check : checks) {
+        if (!check.Made()) notMade.insert(std::string(check.result));
+    }
+    return notMade;
 }
 
 std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
@@ -39,6 +47,7 @@ TEST(ChecksTest, EachCheckHoldsOrFailsOnItsOwnFigures) {
         const char* what;
         Edit edit;
         std::set<std::string> failing;
+        std::set<std::string> notMade = {};
     } cases[] = {
         {"the balancing report", [](std::string t) { return t; }, {}},
         {"the balance sheet off by one yen",
@@ -73,9 +82,28 @@ TEST(ChecksTest, EachCheckHoldsOrFailsOnItsOwnFigures) {
         {"an empty Amount counts as 0",
          [](std::string t) { return WithAmount(t, "NetAssets", ""); },
          {"Assets"}},
-        {"a missing total counts as 0",
+        {"a missing total is no figure to check",
          [](std::string t) { return Without(t, "GrossProfit"); },
+         {},
          {"GrossProfit", "OperatingIncome"}},
+        {"nor is a section's start tag without its Amount",
+         [](std::string t) { return ReplaceOnce(t, " Amount=\"550000\"", ""); },
+         {},
+         {"Assets"}},
+        {"nor a missing section",
+         [](std::string t) { return Without(t, "NonOperatingIncome"); },
+         {},
+         {"OrdinaryIncome"}},
+        {"a report without a balance sheet",
+         [](std::string t) { return Without(t, "BalanceSheet"); },
+         {},
+         {"Assets"}},
+        {"an empty DATA",
+         [](std::string t) {
+             return t.erase(t.find("<DATA>") + 6, t.find("</DATA>") - t.find("<DATA>") - 6);
+         },
+         {},
+         {"Assets", "GrossProfit", "OperatingIncome", "OrdinaryIncome", "IncomeBeforeIncomeTaxes"}},
         {"items are never added up",
          [](std::string t) { return ReplaceOnce(t, "\"現金預金\">400000", "\"現金預金\">1"); },
          {}},
@@ -98,7 +126,8 @@ TEST(ChecksTest, EachCheckHoldsOrFailsOnItsOwnFigures) {
         const std::vector<CheckResult> checks = ChecksOf(c.edit(ReportText()));
         ASSERT_EQ(checks.size(), 5u) << c.what;
         EXPECT_EQ(Failing(checks), c.failing) << c.what;
-        EXPECT_EQ(AllHold(checks), c.failing.empty()) << c.what;
+        EXPECT_EQ(NotMade(checks), c.notMade) << c.what;
+        EXPECT_EQ(AllHold(checks), c.failing.empty() && c.notMade.empty()) << c.what;
     }
 }
 
@@ -109,16 +138,24 @@ TEST(ChecksTest, ACheckCarriesTheFiguresItCompared) {
     ASSERT_EQ(balance.terms.size(), 3u);
     EXPECT_EQ(balance.terms[0].label, "資産の部合計");
     EXPECT_EQ(balance.terms[1].amount, 460001);
-    EXPECT_EQ(balance.expected, 1010001);
-    EXPECT_EQ(balance.difference, -1);
-    EXPECT_EQ(balance.allowed.low, 0);
-    EXPECT_EQ(balance.allowed.high, 1);
+    EXPECT_EQ(balance.comparison.made, 1010001);
+    EXPECT_EQ(balance.comparison.difference, -1);
+    EXPECT_EQ(balance.comparison.allowed.low, 0);
+    EXPECT_EQ(balance.comparison.allowed.high, 1);
     EXPECT_EQ(DescribeCheck(balance),
               "Assets 1010000 = Liabilities 460001 + NetAssets 550000 (1010001): difference -1 "
               "yen (truncation allows 0 to 1): FAILS");
     EXPECT_EQ(DescribeCheck(checks[1]),
               "GrossProfit 400000 = NetSales 900000 - CostOfSales 500000 (400000): difference 0 "
               "yen (truncation allows -1 to 0): holds");
+
+    const std::vector<CheckResult> lacking =
+        ChecksOf(ReplaceOnce(Without(ReportText(), "NetSales"), " Amount=\"500000\"", ""));
+    EXPECT_EQ(DescribeCheck(lacking[1]),
+              "GrossProfit: cannot be made, the report gives no amount for NetSales, CostOfSales");
+    EXPECT_EQ(lacking[1].missing, "「売上高」がありません、「売上原価」の金額がありません");
+    EXPECT_EQ(DescribeCheck(ChecksOf(Without(ReportText(), "IncomeStatement"))[1]),
+              "GrossProfit: cannot be made, the report has no IncomeStatement");
 }
 
 }  // namespace

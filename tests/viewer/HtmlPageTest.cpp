@@ -10,6 +10,7 @@ namespace {
 
 using test::ReportText;
 using test::WithAmount;
+using test::WithLineIn;
 using test::Without;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -18,7 +19,7 @@ std::string PageOf(const std::string& text) {
     const ReadOutcome outcome = ReadReport(test::AsWritten(text));
     EXPECT_TRUE(outcome.report) << outcome.failure;
     const ReportModel report = outcome.report.value_or(ReportModel{});
-    return BuildPage(report, RunChecks(report), "report.xml");
+    return BuildPage(report, RunChecks(report), FootReport(report).footings, "report.xml");
 }
 
 TEST(HtmlPageTest, ShowsTheCompanyYearProgramAndEveryStatement) {
@@ -53,9 +54,69 @@ TEST(HtmlPageTest, PutsTheChecksAndTheirRuleFirst) {
     EXPECT_THAT(page, HasSubstr("円未満を切り捨てて"));
 
     const std::string failing = PageOf(WithAmount(ReportText(), "Liabilities", "460001"));
-    EXPECT_THAT(failing, HasSubstr("<p class=\"verdict fails\">"));
+    EXPECT_THAT(failing,
+                HasSubstr("<div class=\"verdict fails\"><p>合っていない検算があります。</p>"));
     EXPECT_THAT(failing, HasSubstr("<tr class=\"fails\" data-check=\"Assets\">"));
     EXPECT_THAT(failing, HasSubstr("負債の部合計</bdi> <span class=\"yen\">460,001</span>"));
+}
+
+TEST(HtmlPageTest, SaysWhatCannotBeCheckedAndWhy) {
+    const std::string page = PageOf(Without(ReportText(), "BalanceSheet"));
+    EXPECT_THAT(page,
+                HasSubstr("<div class=\"verdict fails\"><p>確認できない検算があります。</p>"));
+    EXPECT_THAT(page,
+                HasSubstr("<tr class=\"cannot\" data-check=\"Assets\"><td>貸借対照表：資産 ＝ "
+                          "負債 ＋ 純資産</td><td>「貸借対照表」がありません</td><td "
+                          "class=\"yen\"></td><td class=\"yen\"></td><td "
+                          "class=\"result\">確認できません</td></tr>"));
+    EXPECT_THAT(page, Not(HasSubstr("すべての検算が合っています")));
+}
+
+// The footing beside the figures: a total its lines miss is followed by their sum and listed at
+// the top with the reason a correct report can differ; a section without an amount of its own
+// shows its lines' sum as its total, marked.
+TEST(HtmlPageTest, ShowsTheFootingBesideTheFigures) {
+    const std::string balanced = PageOf(ReportText());
+    EXPECT_THAT(balanced, HasSubstr("すべての区分で、記載された内訳の計が合計と合っています。"));
+    EXPECT_THAT(balanced,
+                HasSubstr("<tr class=\"total listed\" data-element=\"IncomeTaxes\"><td "
+                          "class=\"label d0\"><bdi>法人税等合計（内訳の計）</bdi></td><td "
+                          "class=\"yen\">40,000</td></tr>"));
+    EXPECT_THAT(balanced,
+                HasSubstr("当期末残高の計と貸借対照表の純資産の部合計：550,000 ／ 550,000"));
+
+    std::string shortBy2 = ReportText();
+    shortBy2.replace(shortBy2.find(">20000</Item>"), 6, ">19998");
+    const std::string page = PageOf(shortBy2);
+    EXPECT_THAT(page, HasSubstr("<p class=\"verdict holds\">"));
+    EXPECT_THAT(page, HasSubstr("内訳の計が合計と合わない区分があります"));
+    EXPECT_THAT(page,
+                HasSubstr("<tr class=\"differs\" data-element=\"NonOperatingExpenses\"><td><bdi>"
+                          "営業外費用</bdi></td><td class=\"yen\">19,998</td><td "
+                          "class=\"yen\">20,000</td><td class=\"yen\">2</td>"));
+    EXPECT_THAT(page,
+                HasSubstr("<tr class=\"footing differs\" data-element=\"NonOperatingExpenses\"><td "
+                          "class=\"label d0\">内訳の計（差額 2）</td><td "
+                          "class=\"yen\">19,998</td></tr>"));
+}
+
+TEST(HtmlPageTest, MarksEachLineOfAnAccountListedUnderSeveralSubsections) {
+    const std::string line = "<Item Label=\"電話加入権\">10000</Item>";
+    const std::string page = PageOf(WithLineIn(WithLineIn(ReportText(), "IntangibleAssets", line),
+                                               "InvestmentsAndOtherAssets", line));
+    const std::string marked =
+        "<bdi>電話加入権</bdi><span "
+        "class=\"repeated-mark\">※重複記載（<bdi>有形固定資産</bdi>・<bdi>"
+        "無形固定資産</bdi>・<bdi>投資その他の資産</bdi>）</span></td><td "
+        "class=\"yen\">10,000</td>";
+    std::size_t lines = 0;
+    for (std::size_t at = page.find(marked); at != std::string::npos;
+         at = page.find(marked, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_THAT(page, HasSubstr("<p>複数の区分に重ねて記載された科目があります。</p>"));
+    EXPECT_THAT(page,
+                HasSubstr("科目性格が有形固定資産・無形固定資産・投資その他の資産のいずれにも"));
 }
 
 TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {

@@ -117,7 +117,7 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
         std::string failure;
     } cases[] = {
         {"truncated", report.substr(0, report.size() / 2),
-         "not well-formed XML (line 88: Premature end of data in tag IncomeStatement line 72)"},
+         "not well-formed XML (line 88: Premature end of data in tag IncomeStatement line 70)"},
         {"empty", "", "not well-formed XML (line 1: Document is empty)"},
         {"another document", AsWritten("<html><body>x</body></html>\n"),
          "not a report (the document is html, not REPORT)"},
@@ -130,7 +130,7 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
          "not a report (it declares a document type)"},
         {"an amount with a decimal point",
          AsWritten(test::WithAmount(ReportText(), "NetSales", "900000.5")),
-         "not a report (line 73: Amount of NetSales is \"900000.5\", not a whole number of yen)"},
+         "not a report (line 71: Amount of NetSales is \"900000.5\", not a whole number of yen)"},
         {"an item that is not an amount",
          AsWritten(ReportText().replace(ReportText().find(">400000<"), 8, ">４００<")),
          "not a report (line 39: the amount of Item is \"４００\", not a whole number of yen)"},

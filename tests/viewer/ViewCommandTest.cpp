@@ -75,7 +75,7 @@ TEST_F(ViewCommandTest, NoPageWhenTheReportCannotBeRead) {
     } cases[] = {
         {At("missing.xml"), "cannot be opened: No such file or directory"},
         {Utf8(folder.Path()), "not a file"},
-        {At("cut.xml"), "not well-formed XML (line 159: "},
+        {At("cut.xml"), "not well-formed XML (line 157: "},
         {At("notes.txt"), "not well-formed XML (line 1: "},
     };
     for (const auto& c : cases) {

@@ -36,4 +36,10 @@ std::string Without(std::string text, std::string_view element) {
     return text.erase(from, to - from);
 }
 
+std::string WithLineIn(std::string text, std::string_view element, std::string_view line) {
+    const std::size_t tag = text.find("<" + std::string(element));
+    if (tag == std::string::npos) throw std::invalid_argument("no " + std::string(element));
+    return text.insert(text.find('\n', tag) + 1, std::string(line) + "\n");
+}
+
 }  // namespace ferrolin::test
