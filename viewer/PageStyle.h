@@ -54,6 +54,18 @@ table { border-collapse: collapse; }
 .note .element { font-weight: normal; font-size: 7pt; color: #777; }
 .line { margin: 0 0 0 4mm; white-space: pre-wrap; }
 .absent { color: #555; }
+h3 { font-size: 10pt; margin: 4mm 0 1mm 0; break-after: avoid; }
+.verdict p { margin: 0; }
+.checks tr.cannot td { background: #fdf3e1; }
+.checks tr.cannot td.result { color: #8a5a00; }
+.repeated li { margin: 0.5mm 0; }
+.repeated-mark { display: block; font-size: 7pt; font-weight: normal; color: #8a1414; }
+.statement tr.repeated td { background: #fbe9e9; }
+.statement tr.footing td { font-size: 7.5pt; color: #8a1414; border-bottom: none; }
+.equity tr.footing td, .equity tr.footing th { font-size: 6.5pt; color: #8a1414; }
+.equity tr.footing-note td { font-size: 6.5pt; color: #444; }
+.tie { font-size: 8pt; margin: 1mm 0; }
+.tie.differs { color: #8a1414; font-weight: bold; }
 )css";
 
 }  // namespace ferrolin::view

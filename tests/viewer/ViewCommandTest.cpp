@@ -65,6 +65,35 @@ TEST_F(ViewCommandTest, AFailedCheckStillWritesThePage) {
     EXPECT_THAT(run.err, HasSubstr("(truncation allows 0 to 1): FAILS\n"));
 }
 
+// Status 1 also when a check cannot be made or an account stands under several subsections;
+// status 2 when the page cannot add the report's amounts.
+TEST_F(ViewCommandTest, TheStatusSaysWhatTheChecksCouldNotShow) {
+    const std::string line = "<Item Label=\"電話加入権\">10000</Item>";
+    const std::string big = "<Item Label=\"大\">999999999999999999</Item>";
+    std::string tooLarge = test::ReportText();
+    for (int i = 0; i < 10; ++i) tooLarge = test::WithLineIn(tooLarge, "CurrentAssets", big);
+    const struct {
+        std::string text;
+        int status;
+        std::string line;
+    } cases[] = {
+        {test::Without(test::ReportText(), "BalanceSheet"), kCheckFailed,
+         "ferrolin-view: check Assets: cannot be made, the report has no BalanceSheet\n"},
+        {test::WithLineIn(test::WithLineIn(test::ReportText(), "IntangibleAssets", line),
+                          "InvestmentsAndOtherAssets", line),
+         kCheckFailed,
+         "ferrolin-view: listed under 3 subsections of NoncurrentAssets: 電話加入権 10000\n"},
+        {tooLarge, kNotViewed, ": the amounts of CurrentAssets cannot be added in 64 bits\n"},
+    };
+    for (const auto& c : cases) {
+        const ViewRun run = View({Report("year.xml", c.text), "-o", At("page.html")});
+        EXPECT_EQ(run.status, c.status) << c.line;
+        EXPECT_THAT(run.err, HasSubstr(c.line));
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / "page.html"), c.status != kNotViewed);
+        std::filesystem::remove(folder.Path() / "page.html");
+    }
+}
+
 TEST_F(ViewCommandTest, NoPageWhenTheReportCannotBeRead) {
     const std::string full = test::AsWritten(test::ReportText());
     test::WriteFileBytes(folder.Path() / "cut.xml", full.substr(0, full.size() - 20));
