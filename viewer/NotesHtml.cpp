@@ -2,6 +2,7 @@
 // nests them.
 
 #include "viewer/HtmlText.h"
+#include "viewer/NoteTitles.h"
 #include "viewer/PageSections.h"
 #include "viewer/ViewTexts.h"
 
@@ -10,10 +11,16 @@ namespace {
 
 void AppendNote(std::string& html, const NoteEntry& note, int depth) {
     html += "<div class=\"note n" + std::to_string(std::min(depth, 5)) + "\">\n";
+    // The accountant reads the title; the element name stays below it, small, for whoever
+    // compares the page with the report. An element the writer never writes has no title and
+    // is headed by its name.
     const std::string_view title = NoteTitle(note.element);
-    html += "<p class=\"note-title\">";
-    if (!title.empty()) html += EscapeHtml(title) + " ";
-    html += "<span class=\"element\">" + IsolatedText(note.element) + "</span></p>\n";
+    if (title.empty()) {
+        html += "<p class=\"note-title\">" + IsolatedText(note.element) + "</p>\n";
+    } else {
+        html += "<p class=\"note-title\">" + EscapeHtml(title) + "</p>\n";
+        html += "<div class=\"element\">" + IsolatedText(note.element) + "</div>\n";
+    }
     for (const std::string& line : note.lines)
         html += "<p class=\"line\">" + IsolatedText(line) + "</p>\n";
     for (const NoteEntry& child : note.children) AppendNote(html, child, depth + 1);

@@ -1,7 +1,5 @@
 #include "viewer/ViewTexts.h"
 
-#include <utility>
-
 namespace ferrolin::view {
 namespace {
 
@@ -41,37 +39,6 @@ constexpr StatementElementText kStatementElements[] = {
     {"WorkProcessClosingInventories",             true,  "期末仕掛品棚卸高",      "期末仕掛品棚卸高合計"},
     {"CostFinishedGoods",                         false, "",                      "当期製品製造原価"},
 };
-
-// The notes groups and the rows an accountant meets most; other rows show their element name.
-constexpr std::pair<std::string_view, std::string_view> kNoteTitles[] = {
-    {"NotesGoingConcernAssumption",                       "継続企業の前提に関する注記"},
-    {"NotesSignificantAccountingPolicy",                  "重要な会計方針に係る事項に関する注記"},
-    {"ValuationBasisValuationMethodAssets",               "資産の評価基準及び評価方法"},
-    {"ValuationBasisValuationMethodMarketableSecurities", "有価証券の評価基準及び評価方法"},
-    {"ValuationBasisValuationMethodInventories",          "棚卸資産の評価基準及び評価方法"},
-    {"DepreciationMethodFixedAssets",                     "固定資産の減価償却の方法"},
-    {"RecordingBasisReserves",                            "引当金の計上基準"},
-    {"RecordingBasisRevenueExpense",                      "収益及び費用の計上基準"},
-    {"ChangesAccountingPrincipleProcedure",               "会計方針の変更に関する注記"},
-    {"ChangesPresentation",                               "表示方法の変更に関する注記"},
-    {"NoteBalanceSheet",                                  "貸借対照表に関する注記"},
-    {"PledgedAssets",                                     "担保に供している資産"},
-    {"DepreciationTangibleAssets",                        "有形固定資産の減価償却累計額"},
-    {"AmountGuaranties",                                  "保証債務"},
-    {"NoteIncomeStatement",                               "損益計算書に関する注記"},
-    {"NotesStatementChangesNetAssets",                    "株主資本等変動計算書に関する注記"},
-    {"MattersTypesTotalNumberSharesIssued",               "発行済株式の種類及び総数に関する事項"},
-    {"MattersTypesTotalNumberTreasuryStock",              "自己株式の種類及び株式数に関する事項"},
-    {"MattersDividends",                                  "配当に関する事項"},
-    {"NotesTaxEffectAccounting",                          "税効果会計に関する注記"},
-    {"NotesFixedAssetsUsingFinanceLease",                 "リースにより使用する固定資産に関する注記"},
-    {"NotesRelatedPartyTransactions",                     "関連当事者との取引に関する注記"},
-    {"NotesPerShareInformation",                          "1株当たり情報に関する注記"},
-    {"NetAssetsPerShare",                                 "1株当たり純資産額"},
-    {"NetIncomeNetLossPerShare",                          "1株当たり当期純利益"},
-    {"NotesMaterialSubsequentEvents",                     "重要な後発事象に関する注記"},
-    {"ItemsOtherNotes",                                   "その他の注記"},
-};
 // clang-format on
 
 }  // namespace
@@ -81,13 +48,6 @@ const StatementElementText* FindStatementElement(std::string_view element) {
         if (text.element == element) return &text;
     }
     return nullptr;
-}
-
-std::string_view NoteTitle(std::string_view element) {
-    for (const auto& [name, title] : kNoteTitles) {
-        if (name == element) return title;
-    }
-    return {};
 }
 
 }  // namespace ferrolin::view

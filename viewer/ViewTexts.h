@@ -1,7 +1,8 @@
 #pragma once
 // The page's fixed Japanese texts, in one place: the statements' headings, the labels used where
-// the report carries none, the check titles and the truncation rule. The page is UTF-8, so these
-// are kept as UTF-8 (the report's own texts are converted to UTF-8 once, when it is read).
+// the report carries none, the check titles and the truncation rule (the notes' titles are a table
+// of their own, NoteTitles.h). The page is UTF-8, so these are kept as UTF-8 (the report's own
+// texts are converted to UTF-8 once, when it is read).
 
 #include <string_view>
 
@@ -18,9 +19,6 @@ struct StatementElementText {
 
 // Null for an element the report writer does not write.
 const StatementElementText* FindStatementElement(std::string_view element);
-
-// The title of a notes element; empty when the page shows the element name alone.
-std::string_view NoteTitle(std::string_view element);
 
 inline constexpr std::string_view kPageTitle = "決算書の確認";
 inline constexpr std::string_view kBalanceSheetTitle = "貸借対照表";

@@ -141,6 +141,21 @@ TEST(HtmlPageTest, ShowsBidirectionalControlsOfTheReportInsteadOfLettingThemAct)
         EXPECT_THAT(page, Not(HasSubstr(control)));
 }
 
+TEST(HtmlPageTest, HeadsEachNoteWithItsTitleAndItsElementBelow) {
+    // A crafted report may hold an element the writer never writes: its name is its heading.
+    std::string text = ReportText();
+    for (std::size_t at; (at = text.find("DepreciationMethodFixedAssets")) != std::string::npos;)
+        text.replace(at, std::string_view("DepreciationMethodFixedAssets").size(), "CraftedNote");
+    const std::string page = PageOf(text);
+    EXPECT_THAT(page,
+                HasSubstr("<p class=\"note-title\">継続企業の前提に関する注記</p>\n"
+                          "<div class=\"element\"><bdi>NotesGoingConcernAssumption</bdi></div>\n"
+                          "<p class=\"line\"><bdi>該当事項はありません。</bdi></p>\n"));
+    EXPECT_THAT(page, HasSubstr("<p class=\"note-title\"><bdi>CraftedNote</bdi></p>\n"
+                                "<p class=\"line\"><bdi>有形固定資産：定率法</bdi></p>\n"));
+    EXPECT_THAT(page, Not(HasSubstr("<div class=\"element\"><bdi>CraftedNote")));
+}
+
 TEST(HtmlPageTest, IsOneSelfContainedPageForA4Portrait) {
     const std::string page = PageOf(ReportText());
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
