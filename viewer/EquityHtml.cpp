@@ -37,15 +37,18 @@ std::vector<std::string> ReasonsOf(const EquityStatement& equity) {
 
 }  // namespace
 
-void AppendEquityStatement(std::string& html, const EquityStatement& equity) {
+void AppendEquityStatement(std::string& html, const EquityStatement& equity,
+                           std::string_view printedHead) {
     if (equity.columns.empty()) {
         html += "<p class=\"absent\">" + EscapeHtml(kNotInReport) + "</p>\n";
         return;
     }
-    html += "<table class=\"equity\">\n<tr><th></th>";
+    html += "<table class=\"equity\">\n<thead>\n" +
+            PrintedHeadRow(printedHead, equity.columns.size() + 1) +
+            "<tr class=\"column-head\"><th></th>";
     for (const EquityColumn& column : equity.columns)
         html += "<th class=\"column\">" + IsolatedText(column.account) + "</th>";
-    html += "</tr>\n";
+    html += "</tr>\n</thead>\n<tbody>\n";
     AppendRow(html, equity, "balance", kEquityPreviousPeriodEnd,
               [](const EquityColumn& c) { return c.previousPeriodEnd; });
     const std::vector<std::string> reasons = ReasonsOf(equity);
@@ -66,7 +69,7 @@ void AppendEquityStatement(std::string& html, const EquityStatement& equity) {
               [](const EquityColumn& c) { return c.totalChanges; });
     AppendRow(html, equity, "balance", kEquityCurrentPeriodEnd,
               [](const EquityColumn& c) { return c.currentPeriodEnd; });
-    html += "</table>\n";
+    html += "</tbody>\n</table>\n";
 }
 
 }  // namespace ferrolin::view

@@ -2,6 +2,7 @@
 // The parts of the page, each appended to the page's HTML in turn by HtmlPage.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/Checks.h"
@@ -11,12 +12,19 @@ namespace ferrolin::view {
 
 // The checks with their figures, the verdict and the truncation rule.
 void AppendChecks(std::string& html, const std::vector<CheckResult>& checks);
+
+// Each printed statement is one table whose <thead> the browser repeats on every printed page:
+// `printedHead` is the heading block it opens with (title, fiscal year, company, unit), followed
+// by the table's column heads.
+
 // Assets on the left, liabilities and net assets on the right.
-void AppendBalanceSheet(std::string& html, const Statement& statement);
+void AppendBalanceSheet(std::string& html, const Statement& statement,
+                        std::string_view printedHead);
 // The income statement and the schedule of cost of goods manufactured: one column of lines.
-void AppendStatement(std::string& html, const Statement& statement);
+void AppendStatement(std::string& html, const Statement& statement, std::string_view printedHead);
 // One column per component of net assets, one row per balance and change.
-void AppendEquityStatement(std::string& html, const EquityStatement& equity);
+void AppendEquityStatement(std::string& html, const EquityStatement& equity,
+                           std::string_view printedHead);
 void AppendNotes(std::string& html, const std::vector<NoteEntry>& notes);
 
 }  // namespace ferrolin::view

@@ -54,12 +54,26 @@ void AppendNodes(std::string& html, const std::vector<StatementNode>& nodes, int
     }
 }
 
+// The statement's lines as one table; `head` is its <thead> (none for the two sides of the
+// balance sheet, whose wrapper carries it).
 void AppendTable(std::string& html, const std::vector<StatementNode>& nodes,
-                 std::string_view extraRows = {}) {
+                 std::string_view head = {}, std::string_view extraRows = {}) {
     html += "<table class=\"statement\">\n";
+    if (!head.empty()) {
+        html += "<thead>\n";
+        html += head;
+        html += "</thead>\n";
+    }
+    html += "<tbody>\n";
     AppendNodes(html, nodes, 0);
     html += extraRows;
-    html += "</table>\n";
+    html += "</tbody>\n</table>\n";
+}
+
+// The column heads over one column of lines.
+std::string ColumnHeadCells() {
+    return "<th class=\"label\">" + EscapeHtml(kAccountColumn) + "</th><th class=\"yen\">" +
+           EscapeHtml(kAmountColumn) + "</th>";
 }
 
 bool IsRightSide(const StatementNode& node) {
@@ -68,7 +82,8 @@ bool IsRightSide(const StatementNode& node) {
 
 }  // namespace
 
-void AppendBalanceSheet(std::string& html, const Statement& statement) {
+void AppendBalanceSheet(std::string& html, const Statement& statement,
+                        std::string_view printedHead) {
     std::vector<StatementNode> left;
     std::vector<StatementNode> right;
     Yen rightTotal = 0;
@@ -79,15 +94,23 @@ void AppendBalanceSheet(std::string& html, const Statement& statement) {
     std::string closing;
     AppendLine(closing, "grand computed", 0, "LiabilitiesAndNetAssets",
                std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark), rightTotal);
-    html += "<table class=\"sides\"><tr><td class=\"side\">\n";
+    // One table holds both sides so that its head, with the column heads of each side, repeats
+    // on every printed page however long either side runs.
+    html += "<table class=\"sides\">\n<thead>\n" + PrintedHeadRow(printedHead, 2);
+    const std::string sideHead = "<th class=\"side\"><table class=\"statement\"><tr>" +
+                                 ColumnHeadCells() + "</tr></table></th>";
+    html += "<tr class=\"column-head\">" + sideHead + sideHead + "</tr>\n</thead>\n";
+    html += "<tbody><tr><td class=\"side\">\n";
     AppendTable(html, left);
     html += "</td><td class=\"side\">\n";
-    AppendTable(html, right, closing);
-    html += "</td></tr></table>\n";
+    AppendTable(html, right, {}, closing);
+    html += "</td></tr></tbody>\n</table>\n";
 }
 
-void AppendStatement(std::string& html, const Statement& statement) {
-    AppendTable(html, statement.nodes);
+void AppendStatement(std::string& html, const Statement& statement, std::string_view printedHead) {
+    AppendTable(html, statement.nodes,
+                PrintedHeadRow(printedHead, 2) + "<tr class=\"column-head\">" + ColumnHeadCells() +
+                    "</tr>\n");
 }
 
 }  // namespace ferrolin::view
