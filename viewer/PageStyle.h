@@ -76,6 +76,7 @@ table { border-collapse: collapse; }
 .equity th { font-weight: normal; text-align: left; background: #f1f3f5; }
 .equity th.column { text-align: center; }
 .equity tbody th { width: 27mm; }
+@media print { .equity { font-size: 7pt; } }
 .equity th.printed-head { background: none; border: none; padding: 0 0 2mm 0; }
 .equity tr.changes-total td, .equity tr.balance td { font-weight: bold; }
 .note { margin: 1mm 0 1mm 0; break-inside: avoid; }
