@@ -1,5 +1,5 @@
 #pragma once
-// The page's one style sheet, inside the page: A4 portrait for print, the fonts Debian's Japanese
+// The page's one style sheet, inside the page: A4 pages for print, the fonts Debian's Japanese
 // fonts provide, amounts right-aligned in columns of equal digits.
 //
 // Printed, the page is the checks first, then each statement from a page of its own, its heading
