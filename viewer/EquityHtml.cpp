@@ -78,15 +78,17 @@ void AppendNetAssetsTie(std::string& html, const Footings& footings) {
 }  // namespace
 
 void AppendEquityStatement(std::string& html, const EquityStatement& equity,
-                           const Footings& footings) {
+                           const Footings& footings, std::string_view printedHead) {
     if (equity.columns.empty()) {
         html += "<p class=\"absent\">" + EscapeHtml(kNotInReport) + "</p>\n";
         return;
     }
-    html += "<table class=\"equity\">\n<tr><th></th>";
+    html += "<table class=\"equity\">\n<thead>\n" +
+            PrintedHeadRow(printedHead, equity.columns.size() + 1) +
+            "<tr class=\"column-head\"><th></th>";
     for (const EquityColumn& column : equity.columns)
         html += "<th class=\"column\">" + IsolatedText(column.account) + "</th>";
-    html += "</tr>\n";
+    html += "</tr>\n</thead>\n<tbody>\n";
     AppendRow(html, equity, "balance", kEquityPreviousPeriodEnd,
               [](const EquityColumn& c) { return c.previousPeriodEnd; });
     const std::vector<std::string> reasons = ReasonsOf(equity);
@@ -103,7 +105,7 @@ void AppendEquityStatement(std::string& html, const EquityStatement& equity,
     AppendRow(html, equity, "balance", kEquityCurrentPeriodEnd,
               [](const EquityColumn& c) { return c.currentPeriodEnd; });
     AppendFootingRow(html, equity, footings);
-    html += "</table>\n";
+    html += "</tbody>\n</table>\n";
     AppendNetAssetsTie(html, footings);
 }
 

@@ -34,6 +34,39 @@ void AppendAbsent(std::string& html) {
     html += "<p class=\"absent\">" + EscapeHtml(kNotInReport) + "</p>\n";
 }
 
+// The report states no date but its fiscal year's first and last days, so the page makes up
+// none: the balance sheet stands at the year's last day ("2025年3月31日現在"), the other
+// statements cover the year ("自 2024年4月1日　至 2025年3月31日").
+std::string AsOfText(const ReportModel& report) {
+    if (report.periodTo.empty()) return {};
+    return IsolatedText(DateText(report.periodTo)) + EscapeHtml(kAsOfMark);
+}
+
+std::string PeriodText(const ReportModel& report) {
+    if (report.periodFrom.empty() && report.periodTo.empty()) return {};
+    return EscapeHtml(kPeriodFromMark) + " " + IsolatedText(DateText(report.periodFrom)) + "　" +
+           EscapeHtml(kPeriodToMark) + " " + IsolatedText(DateText(report.periodTo));
+}
+
+// What a printed statement carries at the top of each of its pages: its title, its date, the
+// company and the unit of its amounts.
+std::string PrintedHead(std::string_view title, std::string_view dateHtml,
+                        const ReportModel& report) {
+    return "<div class=\"statement-title\">" + EscapeHtml(title) +
+           "</div>\n<div class=\"statement-date\">" + std::string(dateHtml) +
+           "</div>\n<div class=\"statement-company\"><span class=\"company\">" +
+           IsolatedText(report.companyName) + "</span><span class=\"unit\">" +
+           EscapeHtml(kUnitYen) + "</span></div>\n";
+}
+
+// A statement the report carries starts a printed page; `pageClass` names a page of another
+// size (the statement of changes in net assets prints on landscape pages).
+void OpenStatement(std::string& html, std::string_view id, std::string_view pageClass = {}) {
+    html += "<section class=\"printed-statement";
+    if (!pageClass.empty()) html += " " + std::string(pageClass);
+    html += "\" id=\"" + std::string(id) + "\">\n";
+}
+
 }  // namespace
 
 std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>& checks,
@@ -48,28 +81,42 @@ std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>&
     AppendHeading(html, "checks", kChecksTitle);
     AppendChecks(html, report, checks, footings);
 
-    AppendHeading(html, "balance-sheet", kBalanceSheetTitle);
+    const std::string asOf = AsOfText(report);
+    const std::string period = PeriodText(report);
     if (report.balanceSheet) {
-        AppendBalanceSheet(html, *report.balanceSheet, footings);
+        OpenStatement(html, "balance-sheet");
+        AppendBalanceSheet(html, *report.balanceSheet, footings,
+                           PrintedHead(kBalanceSheetTitle, asOf, report));
+        html += "</section>\n";
     } else {
+        AppendHeading(html, "balance-sheet", kBalanceSheetTitle);
         AppendAbsent(html);
     }
-    AppendHeading(html, "income-statement", kIncomeStatementTitle);
     if (report.incomeStatement) {
-        AppendStatement(html, *report.incomeStatement, footings);
+        OpenStatement(html, "income-statement");
+        AppendStatement(html, *report.incomeStatement, footings,
+                        PrintedHead(kIncomeStatementTitle, period, report));
+        html += "</section>\n";
     } else {
+        AppendHeading(html, "income-statement", kIncomeStatementTitle);
         AppendAbsent(html);
     }
     // The schedule belongs only to data sets that keep manufacturing cost.
     if (report.costOfGoodsManufactured) {
-        AppendHeading(html, "cost-of-goods-manufactured", kCostOfGoodsManufacturedTitle);
-        AppendStatement(html, *report.costOfGoodsManufactured, footings);
+        OpenStatement(html, "cost-of-goods-manufactured");
+        AppendStatement(html, *report.costOfGoodsManufactured, footings,
+                        PrintedHead(kCostOfGoodsManufacturedTitle, period, report));
+        html += "</section>\n";
     }
     const bool members = report.equity && report.equity->select == "2";
-    AppendHeading(html, "equity", members ? kMembersEquityTitle : kShareholdersEquityTitle);
-    if (report.equity) {
-        AppendEquityStatement(html, *report.equity, footings);
+    const std::string_view equityTitle = members ? kMembersEquityTitle : kShareholdersEquityTitle;
+    if (report.equity && !report.equity->columns.empty()) {
+        OpenStatement(html, "equity", "landscape");
+        AppendEquityStatement(html, *report.equity, footings,
+                              PrintedHead(equityTitle, period, report));
+        html += "</section>\n";
     } else {
+        AppendHeading(html, "equity", equityTitle);
         AppendAbsent(html);
     }
     // The notes list is written only when the host's notes were read.

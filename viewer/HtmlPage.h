@@ -1,6 +1,7 @@
 #pragma once
 // The page an accountant reads: one self-contained UTF-8 HTML document (its style inside, no
-// script, nothing fetched) that prints on A4 portrait, with the checks at the top.
+// script, nothing fetched) with the checks at the top; printed, each statement starts an A4 page
+// of its own (see PageStyle.h).
 
 #include <string>
 #include <string_view>

@@ -83,6 +83,11 @@ std::string AmountCell(const std::optional<Yen>& yen) {
     return yen ? FormatYen(*yen) : std::string();
 }
 
+std::string PrintedHeadRow(std::string_view printedHead, std::size_t columns) {
+    return "<tr><th class=\"printed-head\" colspan=\"" + std::to_string(columns) + "\">" +
+           std::string(printedHead) + "</th></tr>\n";
+}
+
 std::string DateText(std::string_view yyyymmdd) {
     const bool digits =
         yyyymmdd.size() == 8 && yyyymmdd.find_first_not_of("0123456789") == std::string_view::npos;

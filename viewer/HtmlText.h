@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of the page's HTML: every text from the report goes through EscapeHtml.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ std::string IsolatedText(std::string_view text);
 
 // An amount cell's text: FormatYen, or nothing when the report gives no amount.
 std::string AmountCell(const std::optional<Yen>& yen);
+
+// The first row of a printed statement's <thead>: the heading block across all its columns.
+std::string PrintedHeadRow(std::string_view printedHead, std::size_t columns);
 
 // "2024年4月1日" for "20240401"; any other text as it stands.
 std::string DateText(std::string_view yyyymmdd);

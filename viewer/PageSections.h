@@ -2,6 +2,7 @@
 // The parts of the page, each appended to the page's HTML in turn by HtmlPage.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/Checks.h"
@@ -14,13 +15,20 @@ namespace ferrolin::view {
 // and the footing.
 void AppendChecks(std::string& html, const ReportModel& report,
                   const std::vector<CheckResult>& checks, const Footings& footings);
+
+// Each printed statement is one table whose <thead> the browser repeats on every printed page:
+// `printedHead` is the heading block it opens with (title, fiscal year, company, unit), followed
+// by the table's column heads.
+
 // Assets on the left, liabilities and net assets on the right.
-void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings);
+void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings,
+                        std::string_view printedHead);
 // The income statement and the schedule of cost of goods manufactured: one column of lines.
-void AppendStatement(std::string& html, const Statement& statement, const Footings& footings);
+void AppendStatement(std::string& html, const Statement& statement, const Footings& footings,
+                     std::string_view printedHead);
 // One column per component of net assets, one row per balance and change.
 void AppendEquityStatement(std::string& html, const EquityStatement& equity,
-                           const Footings& footings);
+                           const Footings& footings, std::string_view printedHead);
 void AppendNotes(std::string& html, const std::vector<NoteEntry>& notes);
 
 }  // namespace ferrolin::view

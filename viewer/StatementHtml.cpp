@@ -108,10 +108,24 @@ private:
     const Footings& m_footings;
 };
 
-void AppendTable(std::string& html, std::string_view rows) {
+// The statement's lines as one table; `head` is its <thead> (none for the two sides of the
+// balance sheet, whose wrapper carries it).
+void AppendTable(std::string& html, std::string_view rows, std::string_view head = {}) {
     html += "<table class=\"statement\">\n";
+    if (!head.empty()) {
+        html += "<thead>\n";
+        html += head;
+        html += "</thead>\n";
+    }
+    html += "<tbody>\n";
     html += rows;
-    html += "</table>\n";
+    html += "</tbody>\n</table>\n";
+}
+
+// The column heads over one column of lines.
+std::string ColumnHeadCells() {
+    return "<th class=\"label\">" + EscapeHtml(kAccountColumn) + "</th><th class=\"yen\">" +
+           EscapeHtml(kAmountColumn) + "</th>";
 }
 
 bool IsRightSide(const StatementNode& node) {
@@ -120,7 +134,8 @@ bool IsRightSide(const StatementNode& node) {
 
 }  // namespace
 
-void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings) {
+void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings,
+                        std::string_view printedHead) {
     // Each side is written from the model's own nodes: the footing knows them by address.
     std::string left;
     std::string right;
@@ -131,17 +146,26 @@ void AppendBalanceSheet(std::string& html, const Statement& statement, const Foo
     AppendLine(right, "grand computed", 0, "LiabilitiesAndNetAssets",
                std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark),
                footings.liabilitiesAndNetAssets);
-    html += "<table class=\"sides\"><tr><td class=\"side\">\n";
+    // One table holds both sides so that its head, with the column heads of each side, repeats
+    // on every printed page however long either side runs.
+    html += "<table class=\"sides\">\n<thead>\n" + PrintedHeadRow(printedHead, 2);
+    const std::string sideHead = "<th class=\"side\"><table class=\"statement\"><tr>" +
+                                 ColumnHeadCells() + "</tr></table></th>";
+    html += "<tr class=\"column-head\">" + sideHead + sideHead + "</tr>\n</thead>\n";
+    html += "<tbody><tr><td class=\"side\">\n";
     AppendTable(html, left);
     html += "</td><td class=\"side\">\n";
     AppendTable(html, right);
-    html += "</td></tr></table>\n";
+    html += "</td></tr></tbody>\n</table>\n";
 }
 
-void AppendStatement(std::string& html, const Statement& statement, const Footings& footings) {
+void AppendStatement(std::string& html, const Statement& statement, const Footings& footings,
+                     std::string_view printedHead) {
     std::string rows;
     LinesWriter(rows, footings).Nodes(statement.nodes, 0);
-    AppendTable(html, rows);
+    AppendTable(html, rows,
+                PrintedHeadRow(printedHead, 2) + "<tr class=\"column-head\">" + ColumnHeadCells() +
+                    "</tr>\n");
 }
 
 }  // namespace ferrolin::view

@@ -37,6 +37,15 @@ inline constexpr std::string_view kConnectedCaption = "連携プログラム";
 inline constexpr std::string_view kFunctionCaption = "機能ID";
 inline constexpr std::string_view kReportFileCaption = "報告書ファイル";
 
+// The head a printed statement repeats on every page: the fiscal year as the report states it,
+// the unit of every amount and the column heads.
+inline constexpr std::string_view kPeriodFromMark = "自";
+inline constexpr std::string_view kPeriodToMark = "至";
+inline constexpr std::string_view kAsOfMark = "現在";
+inline constexpr std::string_view kUnitYen = "（単位：円）";
+inline constexpr std::string_view kAccountColumn = "科目";
+inline constexpr std::string_view kAmountColumn = "金額";
+
 // The right-hand column's closing line: liabilities and net assets added by the viewer.
 inline constexpr std::string_view kLiabilitiesAndNetAssetsTotal = "負債及び純資産合計";
 inline constexpr std::string_view kComputedMark = "（計算）";

@@ -27,10 +27,9 @@ TEST(HtmlPageTest, ShowsTheCompanyYearProgramAndEveryStatement) {
     EXPECT_THAT(page, HasSubstr("<td><bdi>株式会社ＡＢＣ製作所</bdi></td>"));
     EXPECT_THAT(page, HasSubstr("<td><bdi>2024年4月1日 〜 2025年3月31日</bdi></td>"));
     EXPECT_THAT(page, HasSubstr("<td><bdi>Quorvel２０ 20.00.0X</bdi></td>"));
-    for (const char* title :
-         {"貸借対照表", "損益計算書", "製造原価報告書", "株主資本等変動計算書", "個別注記表"}) {
-        EXPECT_THAT(page, HasSubstr(std::string("\">") + title + "</h2>")) << title;
-    }
+    for (const char* title : {"貸借対照表", "損益計算書", "製造原価報告書", "株主資本等変動計算書"})
+        EXPECT_THAT(page, HasSubstr(std::string("\"statement-title\">") + title + "<")) << title;
+    EXPECT_THAT(page, HasSubstr("\">個別注記表</h2>"));
     // Section totals carry the report's label and the amount of the section's start tag.
     EXPECT_THAT(
         page, HasSubstr("<tr class=\"total\" data-element=\"Assets\"><td class=\"label "
@@ -119,6 +118,53 @@ TEST(HtmlPageTest, MarksEachLineOfAnAccountListedUnderSeveralSubsections) {
                 HasSubstr("科目性格が有形固定資産・無形固定資産・投資その他の資産のいずれにも"));
 }
 
+// The part of the page from the statement's section to its end.
+std::string SectionOf(const std::string& page, const std::string& id) {
+    const std::size_t from = page.find("id=\"" + id + "\"");
+    if (from == std::string::npos) return {};
+    const std::size_t open = page.rfind("<section ", from);
+    return page.substr(open, page.find("</section>", from) - open);
+}
+
+TEST(HtmlPageTest, EachStatementPrintsFromItsOwnPageWithItsHeadOnEveryPage) {
+    const std::string page = PageOf(ReportText());
+    // The balance sheet stands at the year's last day; the others cover the year.
+    const std::string yearEnd = "<bdi>2025年3月31日</bdi>現在";
+    const std::string year = "自 <bdi>2024年4月1日</bdi>　至 <bdi>2025年3月31日</bdi>";
+    const struct {
+        const char* id;
+        const char* title;
+        const std::string& date;
+    } statements[] = {{"balance-sheet", "貸借対照表", yearEnd},
+                      {"income-statement", "損益計算書", year},
+                      {"cost-of-goods-manufactured", "製造原価報告書", year},
+                      {"equity", "株主資本等変動計算書", year}};
+    for (const auto& statement : statements) {
+        const std::string section = SectionOf(page, statement.id);
+        ASSERT_THAT(section, HasSubstr("class=\"printed-statement")) << statement.id;
+        // The browser repeats a table's <thead> on each page the table runs to: it holds the
+        // whole heading and the column heads, and no line of the statement.
+        const std::size_t headFrom = section.find("<thead>");
+        const std::size_t headTo = section.find("</thead>");
+        ASSERT_LT(headFrom, headTo) << statement.id;
+        const std::string head = section.substr(headFrom, headTo - headFrom);
+        for (const std::string& part :
+             {std::string("\"statement-title\">") + statement.title + "<",
+              "\"statement-date\">" + statement.date + "<",
+              std::string("<bdi>株式会社ＡＢＣ製作所</bdi>"), std::string("（単位：円）"),
+              std::string("class=\"column-head\"")})
+            EXPECT_THAT(head, HasSubstr(part)) << statement.id;
+        EXPECT_THAT(head, Not(HasSubstr("<td"))) << statement.id;
+        EXPECT_EQ(section.find("<thead>", headTo), std::string::npos) << statement.id;
+    }
+    EXPECT_THAT(page, HasSubstr(".printed-statement { break-before: page;"));
+    // Twelve columns of amounts need the width of a landscape sheet.
+    EXPECT_THAT(SectionOf(page, "equity"), HasSubstr("class=\"printed-statement landscape\""));
+    EXPECT_THAT(page, HasSubstr(".landscape { page: equity; }"));
+    EXPECT_THAT(page, HasSubstr("@page equity { size: A4 landscape; }"));
+    EXPECT_THAT(page, HasSubstr("content: counter(page) \" / \" counter(pages)"));
+}
+
 TEST(HtmlPageTest, EscapesEveryTextOfTheReport) {
     std::string text = ReportText();
     text.replace(text.find("株式会社ＡＢＣ製作所"), std::string("株式会社ＡＢＣ製作所").size(),
@@ -174,7 +220,13 @@ TEST(HtmlPageTest, LeavesOutWhatTheReportDoesNotCarry) {
 
     std::string members = ReportText();
     members.replace(members.find("<Select>1<"), 10, "<Select>2<");
-    EXPECT_THAT(PageOf(members), HasSubstr("社員資本等変動計算書</h2>"));
+    EXPECT_THAT(PageOf(members), HasSubstr("\"statement-title\">社員資本等変動計算書<"));
+
+    // A statement the report does not carry keeps its heading, without a printed page of its own.
+    const std::string bare = PageOf(Without(ReportText(), "IncomeStatement"));
+    EXPECT_THAT(bare,
+                HasSubstr("<h2 id=\"income-statement\">損益計算書</h2>\n<p class=\"absent\">"));
+    EXPECT_THAT(bare, Not(HasSubstr("\"statement-title\">損益計算書<")));
 }
 
 }  // namespace

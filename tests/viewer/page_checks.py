@@ -31,3 +31,29 @@ def total_row(page, element, label, amount):
 
 
 BALANCE_SHEET_SECTIONS = ("Assets", "Liabilities", "NetAssets")
+
+
+def first_item_label(report, element):
+    """The label of the first Item directly inside a balance sheet section."""
+    match = re.search(rf'<{element} [^>]*>\s*<Item Label="([^"]*)"', report)
+    if match is None:
+        raise AssertionError(f"the report has no Item in {element}")
+    return match.group(1)
+
+
+def basic_text(report, element):
+    """The text of an element of the report's BASIC part (KOMONSAKINAME, JIGYOUNENDOTO)."""
+    match = re.search(rf"<{element}>([^<]*)</{element}>", report)
+    if match is None:
+        raise AssertionError(f"the report has no {element}")
+    return match.group(1)
+
+
+def date_text(yyyymmdd):
+    """The page's form of a report date: 2025年3月31日 for 20250331."""
+    return f"{yyyymmdd[:4]}年{int(yyyymmdd[4:6])}月{int(yyyymmdd[6:])}日"
+
+
+def account_list(report):
+    """The column names of the statement of changes in net assets, in the report's order."""
+    return re.findall(r"<AccountList>([^<]*)</AccountList>", report)
