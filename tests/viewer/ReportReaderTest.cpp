@@ -117,7 +117,7 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
         std::string failure;
     } cases[] = {
         {"truncated", report.substr(0, report.size() / 2),
-         "not well-formed XML (line 88: Premature end of data in tag IncomeStatement line 72)"},
+         "not well-formed XML (line 88: AttValue: ' expected)"},
         {"empty", "", "not well-formed XML (line 1: Document is empty)"},
         {"another document", AsWritten("<html><body>x</body></html>\n"),
          "not a report (the document is html, not REPORT)"},
