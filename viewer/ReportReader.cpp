@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -13,7 +12,7 @@
 
 #include "platform/io/ReadableFile.h"
 #include "platform/paths/Existence.h"
-#include "platform/text/Cp932.h"
+#include "viewer/Cp932Pieces.h"
 #include "viewer/EchoedText.h"
 #include "viewer/NativePath.h"
 #include "viewer/ViewTexts.h"
@@ -34,135 +33,6 @@ struct NotAReport {
 };
 
 ReadOutcome Refused(std::string reason) { return {std::nullopt, std::move(reason)}; }
-
-// The report's bytes as they come: from memory, or from the open file.
-class ReportBytes {
-public:
-    explicit ReportBytes(std::string_view bytes) : m_rest(bytes) {}
-    ReportBytes(int fd, std::uint64_t size) : m_fd(fd), m_left(size) {}
-
-    // Up to `room` bytes into `buffer`: their count, 0 at the end, -1 with `failure` set.
-    std::size_t Next(char* buffer, std::size_t room) {
-        if (m_fd < 0) {
-            const std::size_t count = std::min(room, m_rest.size());
-            std::memcpy(buffer, m_rest.data(), count);
-            m_rest.remove_prefix(count);
-            return count;
-        }
-        // Exactly the size the file had when it was opened: a file that changes is not read on.
-        room = static_cast<std::size_t>(std::min<std::uint64_t>(room, m_left));
-        while (room > 0) {
-            const auto got = ::read(m_fd, buffer, static_cast<unsigned>(room));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                failure = got < 0 ? std::string("cannot be read: ") + std::strerror(errno)
-                                  : "changed while it was read";
-                return 0;
-            }
-            m_left -= static_cast<std::uint64_t>(got);
-            return static_cast<std::size_t>(got);
-        }
-        return 0;
-    }
-
-    std::string failure;
-
-private:
-    std::string_view m_rest;
-    int m_fd = -1;
-    std::uint64_t m_left = 0;
-};
-
-// The report's code page 932 bytes converted to UTF-8 piece by piece as the parser asks for them,
-// so that neither the whole report nor a whole UTF-8 copy of it is ever held. A piece ends between
-// characters: a lead byte at its end waits for the next piece.
-class Utf8Pieces {
-public:
-    explicit Utf8Pieces(ReportBytes& bytes) : m_bytes(bytes) {}
-
-    // XmlStream's source.
-    static int Give(void* pieces, char* buffer, int room) {
-        return static_cast<Utf8Pieces*>(pieces)->GiveInto(buffer, room);
-    }
-
-    // Converts what the parser did not read, only to find a byte that does not convert or a file
-    // that cannot be read: either is said before the parser's finding.
-    void Drain() {
-        while (!m_failed && !m_ended) Convert();
-    }
-
-    // Nothing at all came: the parser would say something else of it.
-    bool Empty() const { return m_ended && m_given == 0; }
-
-    std::string failure;  // the file cannot be read, or a byte does not convert
-
-private:
-    int GiveInto(char* buffer, int room) {
-        while (m_done == m_utf8.size() && !m_ended && !m_failed) Convert();
-        if (m_failed) return -1;
-        const std::size_t count = std::min(static_cast<std::size_t>(room), m_utf8.size() - m_done);
-        std::memcpy(buffer, m_utf8.data() + m_done, count);
-        m_done += count;
-        m_given += count;
-        return static_cast<int>(count);
-    }
-
-    void Convert() {
-        constexpr std::size_t kPiece = 1 << 16;
-        std::string raw = std::move(m_held);
-        m_held.clear();
-        const std::size_t before = raw.size();
-        raw.resize(before + kPiece);
-        const std::size_t got = m_bytes.Next(raw.data() + before, kPiece);
-        raw.resize(before + got);
-        if (!m_bytes.failure.empty()) {
-            failure = m_bytes.failure;
-            m_failed = true;
-            return;
-        }
-        if (got == 0) m_ended = true;
-        std::size_t whole = 0;
-        while (whole < raw.size()) {
-            if (!IsLeadByte(static_cast<unsigned char>(raw[whole]))) {
-                ++whole;
-            } else if (whole + 1 < raw.size() || m_ended) {
-                whole += 2;
-            } else {
-                break;
-            }
-        }
-        whole = std::min(whole, raw.size());
-        m_held.assign(raw, whole, std::string::npos);
-        raw.resize(whole);
-        std::optional<std::string> utf8 = Cp932ToUtf8(raw);
-        if (!utf8) {
-            failure =
-                "not code page 932 text (line " + std::to_string(FirstUnconvertedLine(raw)) + ")";
-            m_failed = true;
-            return;
-        }
-        m_lines += static_cast<std::size_t>(std::count(raw.begin(), raw.end(), '\n'));
-        m_utf8 = std::move(*utf8);
-        m_done = 0;
-    }
-
-    // The line of the first byte of `raw` that does not convert.
-    std::size_t FirstUnconvertedLine(std::string_view raw) const {
-        const std::string lossy = Cp932ToUtf8Lossy(raw);
-        const std::size_t bad = std::min(lossy.find("\xEF\xBF\xBD"), lossy.size());
-        return m_lines + 1 +
-               static_cast<std::size_t>(std::count(lossy.begin(), lossy.begin() + bad, '\n'));
-    }
-
-    ReportBytes& m_bytes;
-    std::string m_held;  // a lead byte that ended the last piece
-    std::string m_utf8;  // the converted piece, given from m_done on
-    std::size_t m_done = 0;
-    std::size_t m_lines = 0;  // line feeds before the piece
-    std::size_t m_given = 0;
-    bool m_ended = false;
-    bool m_failed = false;
-};
 
 std::string AtLine(long line) { return "line " + std::to_string(line) + ": "; }
 
@@ -356,8 +226,8 @@ ReportModel ReadDocument(XmlStream& xml) {
 }
 
 ReadOutcome ReadStream(ReportBytes& bytes) {
-    Utf8Pieces pieces(bytes);
-    XmlStream xml(&Utf8Pieces::Give, &pieces);
+    Cp932Pieces pieces(bytes);
+    XmlStream xml(&Cp932Pieces::Give, &pieces);
     std::string refusal;
     try {
         ReportModel report = ReadDocument(xml);
