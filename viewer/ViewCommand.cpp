@@ -1,6 +1,5 @@
 #include "viewer/ViewCommand.h"
 
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
