@@ -65,7 +65,7 @@ void AppendVerdict(std::string& html, const std::vector<CheckResult>& checks,
 std::string SectionName(const StatementNode& section) {
     const StatementElementText* known = FindStatementElement(section.element);
     if (known != nullptr && known->section) return std::string(known->heading);
-    return section.label.empty() ? section.element : section.label;
+    return section.label.empty() ? std::string(section.element) : section.label;
 }
 
 void AppendRepeated(std::string& html, const Footings& footings) {

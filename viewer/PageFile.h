@@ -7,9 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths/ReplacementAttributes.h"
+
 namespace ferrolin::view {
 
-// Empty when the page was written; otherwise one line saying why not.
-std::string WritePageFile(const std::filesystem::path& path, std::string_view html);
+// Empty when the page was written with `attributes` (PageTarget); otherwise one line saying why
+// not.
+std::string WritePageFile(const std::filesystem::path& path, std::string_view html,
+                          const ReplacementAttributes& attributes);
 
 }  // namespace ferrolin::view

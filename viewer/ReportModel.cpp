@@ -1,5 +1,9 @@
 #include "viewer/ReportModel.h"
 
+#include <ostream>
+
+#include "viewer/ViewTexts.h"
+
 namespace ferrolin::view {
 namespace {
 
@@ -12,6 +16,16 @@ const StatementNode* FindIn(const std::vector<StatementNode>& nodes, std::string
 }
 
 }  // namespace
+
+NodeName NodeName::Held(std::string_view name, NamePool& pool) {
+    if (name == "Item") return NodeName("Item");
+    // The table's names are literals, so their text ends with a NUL.
+    if (const StatementElementText* known = FindStatementElement(name))
+        return NodeName(known->element.data());
+    return NodeName(pool.emplace(name).first->c_str());
+}
+
+std::ostream& operator<<(std::ostream& out, NodeName name) { return out << name.view(); }
 
 const StatementNode* FindNode(const Statement& statement, std::string_view element) {
     return FindIn(statement.nodes, element);

@@ -3,10 +3,14 @@
 // the report carries them. Texts are UTF-8 (the report is converted once, before parsing), and
 // labels are kept as the report wrote them.
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace ferrolin::view {
@@ -14,12 +18,39 @@ namespace ferrolin::view {
 // Whole yen, as the report writes them (each amount truncated toward zero on its own).
 using Yen = std::int64_t;
 
+// The element names a report uses beyond the ones the viewer knows, held once for the whole
+// report: the model owns them (its copies share them), and its nodes point into them.
+using NamePool = std::unordered_set<std::string>;
+
+// The element name of a statement line, one pointer wide. A big report repeats a few dozen names
+// over a million lines, so a line points at its name: the viewer's own constant for the names the
+// report writer uses, the model's pool for any other. A string literal is one too.
+class NodeName {
+public:
+    constexpr NodeName() = default;
+    template <std::size_t N>
+    constexpr NodeName(const char (&literal)[N]) : m_text(literal) {}  // NOLINT: a literal lives on
+
+    // The name held for `name`: the known constant, or the pool's copy (added when new).
+    static NodeName Held(std::string_view name, NamePool& pool);
+
+    std::string_view view() const { return m_text; }
+    operator std::string_view() const { return m_text; }  // NOLINT: used as the text it is
+    bool empty() const { return *m_text == '\0'; }
+    friend bool operator==(NodeName name, std::string_view text) { return name.view() == text; }
+
+private:
+    explicit constexpr NodeName(const char* text) : m_text(text) {}
+    const char* m_text = "";  // NUL-terminated: a literal, or a pooled string's text
+};
+std::ostream& operator<<(std::ostream& out, NodeName name);
+
 // One line of a statement. A section carries the label and amount of its account on its start
 // tag and holds items, totals and further sections; an item and a total are single lines.
 struct StatementNode {
     enum class Kind { Section, Item, Total };
     Kind kind = Kind::Item;
-    std::string element;        // "Item" for items
+    NodeName element;           // "Item" for items
     std::string label;          // empty when the report gives none
     std::optional<Yen> amount;  // absent when the report gives none; an empty Amount is 0
     std::vector<StatementNode> children;
@@ -74,6 +105,8 @@ struct ReportModel {
     std::optional<Statement> costOfGoodsManufactured;
     std::optional<EquityStatement> equity;
     std::optional<std::vector<NoteEntry>> notes;
+    // The statements' element names that the viewer does not know (NodeName).
+    std::shared_ptr<NamePool> names = std::make_shared<NamePool>();
 };
 
 }  // namespace ferrolin::view

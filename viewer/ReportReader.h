@@ -1,7 +1,9 @@
 #pragma once
 // Reading a report that the editions write: code page 932 bytes, converted to UTF-8 by the
-// product's own layer, parsed strictly, and walked into the model. A file that is not a report
-// is refused with one line that says why.
+// product's own layer a piece at a time, parsed strictly as a stream and walked into the model as
+// it comes, so that only the model is ever held whole. A file that is not a report is refused with
+// one line that says why: first a file that cannot be read or is not code page 932 text, then one
+// that is not well-formed XML (or beyond the parser's limits), then one that is not a report.
 
 #include <filesystem>
 #include <optional>
@@ -17,7 +19,8 @@ struct ReadOutcome {
     std::string failure;  // when there is no report: one line, e.g. "not well-formed XML (...)"
 };
 
-// The report file at `path`: a regular file of at most 1 GiB.
+// The report file at `path`: a regular file of at most 256 MiB (a bigger one is refused as too
+// large before it is read).
 ReadOutcome ReadReportFile(const std::filesystem::path& path);
 // The report's bytes.
 ReadOutcome ReadReport(std::string_view cp932);

@@ -1,15 +1,15 @@
 #include "viewer/ViewCommand.h"
 
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
-#include "platform/paths/Existence.h"
 #include "viewer/Checks.h"
+#include "viewer/EchoedText.h"
 #include "viewer/Footing.h"
 #include "viewer/HtmlPage.h"
 #include "viewer/NativePath.h"
 #include "viewer/PageFile.h"
+#include "viewer/PageTarget.h"
 #include "viewer/ReportReader.h"
 
 namespace ferrolin::view {
@@ -44,23 +44,6 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
     return parsed;
 }
 
-// Why the page may not be written at its path: it is the report itself, under another name or
-// through a link, or the system cannot say whether it is (then the page could replace the report,
-// so the guard refuses). Empty when the page is another file.
-std::string PageOverReport(const fs::path& report, const fs::path& page) {
-    const EntryStatus pageEntry = ExamineUnixPath(Utf8FromPath(page), LastLink::Follow);
-    if (pageEntry.existence == Existence::Absent) return {};
-    const EntryStatus reportEntry = ExamineUnixPath(Utf8FromPath(report), LastLink::Follow);
-    for (const EntryStatus* entry : {&pageEntry, &reportEntry}) {
-        if (!entry->IsPresent()) {
-            return std::string("cannot tell whether it is the report itself (") +
-                   std::strerror(entry->error) + ")";
-        }
-    }
-    if (pageEntry.identity == reportEntry.identity) return "is the report itself";
-    return {};
-}
-
 }  // namespace
 
 int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -78,16 +61,17 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << kUsage << "\n";
         return kNotViewed;
     }
-    const std::string reportName = Utf8FromPath(arguments->report);
-    const std::string pageName = Utf8FromPath(arguments->page);
+    const std::string reportName = EchoedText(Utf8FromPath(arguments->report), kEchoedPathChars);
+    const std::string pageName = EchoedText(Utf8FromPath(arguments->page), kEchoedPathChars);
     const ReadOutcome outcome = ReadReportFile(arguments->report);
     if (!outcome.report) {
         err << "ferrolin-view: " << reportName << ": " << outcome.failure << "\n";
         return kNotViewed;
     }
-    if (const std::string refusal = PageOverReport(arguments->report, arguments->page);
-        !refusal.empty()) {
-        err << "ferrolin-view: " << pageName << ": " << refusal << "; name another page with -o\n";
+    const PageTarget target = ExaminePageTarget(arguments->report, arguments->page);
+    if (!target.refusal.empty()) {
+        err << "ferrolin-view: " << pageName << ": " << target.refusal
+            << "; name another page with -o\n";
         return kNotViewed;
     }
     const FootingOutcome footing = FootReport(*outcome.report);
@@ -99,7 +83,7 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::vector<CheckResult> checks = RunChecks(*outcome.report);
     const std::string html =
         BuildPage(*outcome.report, checks, footings, Utf8FromPath(arguments->report.filename()));
-    const std::string failure = WritePageFile(arguments->page, html);
+    const std::string failure = WritePageFile(arguments->page, html, target.attributes);
     if (!failure.empty()) {
         err << "ferrolin-view: " << pageName << ": " << failure << "\n";
         return kNotViewed;

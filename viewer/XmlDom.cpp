@@ -1,52 +1,13 @@
 #include "viewer/XmlDom.h"
 
-#include <libxml/parser.h>
-
-#include <climits>
-
 namespace ferrolin::view {
 namespace {
-
-struct ParserFree {
-    void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
-};
 
 std::string_view AsText(const xmlChar* text) {
     return text == nullptr ? std::string_view() : reinterpret_cast<const char*>(text);
 }
 
-// libxml2's message ends with a line feed of its own.
-std::string Trimmed(std::string_view message) {
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-        message.remove_suffix(1);
-    return std::string(message);
-}
-
 }  // namespace
-
-XmlParse ParseUtf8Xml(std::string_view utf8) {
-    XmlParse parse;
-    if (utf8.size() > INT_MAX) {
-        parse.error = "line 1: the text is too long to parse";
-        return parse;
-    }
-    std::unique_ptr<xmlParserCtxt, ParserFree> context(xmlNewParserCtxt());
-    if (!context) {
-        parse.error = "line 1: no memory for the parser";
-        return parse;
-    }
-    parse.document.reset(xmlCtxtReadMemory(
-        context.get(), utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-        XML_PARSE_IGNORE_ENC | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-            XML_PARSE_COMPACT | XML_PARSE_BIG_LINES));
-    const xmlError* error = xmlCtxtGetLastError(context.get());
-    if (parse.document && (error == nullptr || error->level < XML_ERR_ERROR)) return parse;
-    parse.document.reset();
-    parse.error = error != nullptr ? "line " + std::to_string(error->line) + ": " +
-                                         Trimmed(error->message != nullptr ? error->message : "")
-                                   : "line 1: not XML";
-    return parse;
-}
 
 std::string_view ElementName(const xmlNode* element) { return AsText(element->name); }
 

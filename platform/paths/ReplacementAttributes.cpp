@@ -29,6 +29,10 @@ ReplacementAttributes AttributesReplacing(const struct stat& replaced) {
     return attributes;
 }
 
+ReplacementAttributes AttributesReplacingOwnFile(const struct stat& replaced) {
+    return replaced.st_uid == ::geteuid() ? AttributesReplacing(replaced) : AttributesOfNewFile();
+}
+
 ReplacementAttributes AttributesOfNewFile() {
     // umask can only be read by setting it; the process has one thread while it writes files.
     const mode_t mask = ::umask(0);

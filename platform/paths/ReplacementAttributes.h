@@ -31,6 +31,10 @@ struct ReplacementAttributes {
 ReplacementAttributes AttributesReplacing(const struct stat& replaced);
 // What a file takes where there was none.
 ReplacementAttributes AttributesOfNewFile();
+// For a file named from outside that the program replaces in whatever folder it is (the viewer's
+// page): the replaced file's attributes when the user owns it; a file of another user's (a page
+// someone else made in a shared folder) is not the user's to copy, so a new file's.
+ReplacementAttributes AttributesReplacingOwnFile(const struct stat& replaced);
 
 // Gives the open file `fd` the attributes: the group first (changing it may clear set-ID bits),
 // then the mode. False when either cannot be given.

@@ -35,7 +35,7 @@ std::set<std::string> Differing(const ReportModel& report, const Footings& footi
                 const auto found = footings.sections.find(&node);
                 if (found != footings.sections.end() && found->second.compared &&
                     !found->second.compared->holds)
-                    differing.insert(node.element);
+                    differing.insert(std::string(node.element));
             }
         };
     for (const auto* statement :

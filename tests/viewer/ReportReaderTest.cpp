@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "tests/support/TempFolder.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ReportReader.h"
@@ -111,13 +114,15 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
     const std::string report = AsWritten(ReportText());
     std::string notCp932 = report;
     notCp932.insert(notCp932.find("<KOMONSAKINAME>") + 15, "\x85\x40");  // a row with no characters
+    std::string deep = "<REPORT>";
+    for (int i = 0; i < 300; ++i) deep += "<a>";
     const struct {
         const char* what;
         std::string bytes;
         std::string failure;
     } cases[] = {
         {"truncated", report.substr(0, report.size() / 2),
-         "not well-formed XML (line 88: Premature end of data in tag IncomeStatement line 70)"},
+         "not well-formed XML (line 88: expected '>')"},
         {"empty", "", "not well-formed XML (line 1: Document is empty)"},
         {"another document", AsWritten("<html><body>x</body></html>\n"),
          "not a report (the document is html, not REPORT)"},
@@ -134,6 +139,16 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
         {"an item that is not an amount",
          AsWritten(ReportText().replace(ReportText().find(">400000<"), 8, ">４００<")),
          "not a report (line 39: the amount of Item is \"４００\", not a whole number of yen)"},
+
+        // A value quoted back is cut short and shows its control bytes: the line stays one line.
+        {"an amount of many lines",
+         AsWritten(test::WithAmount(ReportText(), "NetSales", "1&#10;" + std::string(80, '9'))),
+         "not a report (line 71: Amount of NetSales is \"1\\x0A" + std::string(58, '9') +
+             "…\", not a whole number of yen)"},
+        // The parser's own bounds are no fault of the text, and are said as what they are.
+        {"nesting deeper than the parser goes", AsWritten(deep),
+         "beyond the XML reader's limits (line 1: Excessive depth in document: 256 use "
+         "XML_PARSE_HUGE option)"},
     };
     for (const auto& c : cases) {
         const ReadOutcome outcome = ReadReport(c.bytes);
@@ -142,7 +157,7 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
     }
 }
 
-TEST(ReportReaderTest, RefusesAMissingFileAndAFolder) {
+TEST(ReportReaderTest, RefusesAMissingFileAFolderAndAHugeFile) {
     test::TempFolder folder;
     EXPECT_EQ(ReadReportFile(folder.Path() / "missing.xml").failure,
               "cannot be opened: No such file or directory");
@@ -150,6 +165,12 @@ TEST(ReportReaderTest, RefusesAMissingFileAndAFolder) {
 
     test::WriteFileBytes(folder.Path() / "report.xml", AsWritten(ReportText()));
     EXPECT_TRUE(ReadReportFile(folder.Path() / "report.xml").report);
+
+    // A file far beyond any report is refused by its size, before a byte of it is read.
+    test::WriteFileBytes(folder.Path() / "huge.xml", AsWritten(ReportText()));
+    std::filesystem::resize_file(folder.Path() / "huge.xml", (std::uintmax_t{256} << 20) + 1);
+    EXPECT_EQ(ReadReportFile(folder.Path() / "huge.xml").failure,
+              "too large for a report (257 MiB; at most 256 MiB)");
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
+#include "platform/paths/ReplacementAttributes.h"
+#include "tests/app/Fifo.h"
 #include "tests/platform/paths/FailingSystemAnswers.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
+#include "tests/viewer/PageEntries.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ViewCommand.h"
 
@@ -182,6 +187,86 @@ TEST_F(ViewCommandTest, APageThroughALinkToTheReportIsRefused) {
                            ": is the report itself; name another page with -o\n");
     EXPECT_EQ(test::ReadFileBytes(report), before);
     EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "link.html"));
+}
+
+// The page replaces only a page: whatever else stands at its path is refused and left as it is.
+TEST_F(ViewCommandTest, APathThatHoldsAnythingButAPageIsRefused) {
+    namespace fs = std::filesystem;
+    const std::string report = Report("year.xml", test::ReportText());
+    test::WriteFileBytes(folder.Path() / "older.html", "an older page");
+    const auto link = [&](const char* to, const char* name, std::string* why) {
+        std::error_code error;
+        fs::create_symlink(folder.Path() / to, folder.Path() / name, error);
+        if (error) *why = "symbolic links cannot be made here (Wine): " + error.message();
+        return folder.Path() / name;
+    };
+    const struct {
+        const char* what;
+        std::function<fs::path(std::string* why)> make;
+        std::string refusal;
+    } cases[] = {
+        {"a folder",
+         [&](std::string*) {
+             fs::create_directory(folder.Path() / "folder.html");
+             return folder.Path() / "folder.html";
+         },
+         "is a folder, not a page file"},
+        {"a FIFO",
+         [&](std::string* why) {
+             if (!test::FifosInFolders())
+                 *why = "Windows folders hold no FIFO";
+             else
+                 test::MakeFifo(folder.Path() / "fifo.html");
+             return folder.Path() / "fifo.html";
+         },
+         "is a FIFO or a device, not a page file"},
+        {"a device",
+         [&](std::string* why) { return test::MakeDevice(folder.Path() / "null.html", why); },
+         "is a FIFO or a device, not a page file"},
+        {"a link to a page", [&](std::string* why) { return link("older.html", "link.html", why); },
+         "is a symbolic link, not a page file"},
+        {"a dangling link",
+         [&](std::string* why) { return link("gone.html", "dangling.html", why); },
+         "is a symbolic link, not a page file"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        const fs::path page = c.make(&why);
+        if (!why.empty()) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << why << "\n";
+            continue;
+        }
+        const fs::file_type before = fs::symlink_status(page).type();
+        const ViewRun run = View({report, "-o", Utf8(page)});
+        EXPECT_EQ(run.status, kNotViewed) << c.what;
+        EXPECT_EQ(run.err, "ferrolin-view: " + Utf8(page) + ": " + c.refusal +
+                               "; name another page with -o\n");
+        EXPECT_EQ(fs::symlink_status(page).type(), before) << c.what;
+    }
+    EXPECT_EQ(test::ReadFileBytes(folder.Path() / "older.html"), "an older page");
+}
+
+// A page the user keeps shut to others stays so when it is written again; a page of another
+// user's is not the user's to copy, and the new one is an ordinary new file of the user's.
+TEST_F(ViewCommandTest, AReplacedPageKeepsItsModeWhenItIsTheUsers) {
+    namespace fs = std::filesystem;
+    if (const auto why = test::PermissionBitsUnavailable()) GTEST_SKIP() << *why;
+    const std::string report = Report("year.xml", test::ReportText());
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    const fs::path own = folder.Path() / "own.html";
+    test::WriteFileBytes(own, "an older page");
+    fs::permissions(own, kept);
+    EXPECT_EQ(View({report, "-o", Utf8(own)}).status, kChecksHold);
+    EXPECT_EQ(fs::status(own).permissions(), kept);
+
+    const fs::path theirs = folder.Path() / "theirs.html";
+    test::WriteFileBytes(theirs, "their page");
+    fs::permissions(theirs, kept);
+    if (const auto why = test::GiveToAnotherUser(theirs)) GTEST_SKIP() << *why;
+    EXPECT_EQ(View({report, "-o", Utf8(theirs)}).status, kChecksHold);
+    EXPECT_TRUE(test::OwnedByMe(theirs));
+    EXPECT_EQ(static_cast<unsigned>(fs::status(theirs).permissions()),
+              static_cast<unsigned>(AttributesOfNewFile().mode));
 }
 
 TEST_F(ViewCommandTest, APageThatCannotBeWrittenWholeLeavesTheOldOne) {

@@ -18,6 +18,14 @@ EntryStatus ExamineUnixPath(const std::string& nativePath, LastLink link) {
     const HANDLE handle =
         OpenNativeHandle(nativePath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                          OPEN_EXISTING, flags);
+    // A device or a pipe (NUL, COM1) has no file information: it is there, and is neither a
+    // file nor a folder, as a device is on Linux.
+    if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        status.existence = Existence::Present;
+        status.info.st_mode = S_IFCHR;
+        return status;
+    }
     HandleStatus handleStatus;
     if (handle != INVALID_HANDLE_VALUE && StatusOfHandle(handle, &handleStatus)) {
         ::CloseHandle(handle);

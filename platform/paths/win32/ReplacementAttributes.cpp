@@ -11,6 +11,10 @@ ReplacementAttributes AttributesReplacing(const struct stat& /*replaced*/) {
     return AttributesOfNewFile();
 }
 
+ReplacementAttributes AttributesReplacingOwnFile(const struct stat& /*replaced*/) {
+    return AttributesOfNewFile();
+}
+
 ReplacementAttributes AttributesOfNewFile() { return {0666, std::nullopt}; }
 
 bool ApplyReplacementAttributes(int /*fd*/, const ReplacementAttributes& /*attributes*/) {
