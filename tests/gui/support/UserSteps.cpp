@@ -54,7 +54,12 @@ bool UserSteps::HasSettled(const void* box) const {
 // The step leaves the list before it acts: an act that opens a box runs a loop of its own, in
 // which the next steps must go on.
 void UserSteps::TakeTurn(bool boxIsNew) {
-    if (m_gaveUp) return;
+    // After giving up, a box that the abandoned steps set off still comes, and nothing else would
+    // answer it: the test would wait for ever instead of failing.
+    if (m_gaveUp) {
+        if (boxIsNew) EndEveryBox();
+        return;
+    }
     const bool late = std::chrono::steady_clock::now() - m_stepSince > kStepTime;
     // A box that comes after the last step, or that the last step's answer missed, would wait for
     // ever.
