@@ -67,11 +67,30 @@ void OpenStatement(std::string& html, std::string_view id, std::string_view page
     html += "\" id=\"" + std::string(id) + "\">\n";
 }
 
+std::size_t LinesOf(const std::vector<StatementNode>& nodes) {
+    std::size_t lines = nodes.size();
+    for (const StatementNode& node : nodes) lines += LinesOf(node.children);
+    return lines;
+}
+
+// Room for the whole page at once: a page of a million lines is some 100 MiB, and a string that
+// doubled its way there would hold the old copy beside the new one at each step. A statement line
+// takes about a hundred bytes of HTML and its label; the rest of the page is small.
+std::size_t PageBytesFor(const ReportModel& report) {
+    std::size_t lines = 0;
+    for (const std::optional<Statement>* statement :
+         {&report.balanceSheet, &report.incomeStatement, &report.costOfGoodsManufactured}) {
+        if (*statement) lines += LinesOf((*statement)->nodes);
+    }
+    return (std::size_t{64} << 10) + lines * 112;
+}
+
 }  // namespace
 
 std::string BuildPage(const ReportModel& report, const std::vector<CheckResult>& checks,
                       const Footings& footings, std::string_view reportName) {
     std::string html;
+    html.reserve(PageBytesFor(report));
     html += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
             EscapeHtml(kPageTitle) + " " + EscapeHtml(report.companyName) + "</title>\n<style>";
     html += kPageStyle;

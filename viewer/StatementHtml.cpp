@@ -108,9 +108,11 @@ private:
     const Footings& m_footings;
 };
 
-// The statement's lines as one table; `head` is its <thead> (none for the two sides of the
-// balance sheet, whose wrapper carries it).
-void AppendTable(std::string& html, std::string_view rows, std::string_view head = {}) {
+// The statement's lines as one table, written straight into the page (a statement can run to a
+// million lines); `head` is its <thead> (none for the two sides of the balance sheet, whose
+// wrapper carries it).
+template <typename WriteRows>
+void AppendTable(std::string& html, const WriteRows& writeRows, std::string_view head = {}) {
     html += "<table class=\"statement\">\n";
     if (!head.empty()) {
         html += "<thead>\n";
@@ -118,7 +120,7 @@ void AppendTable(std::string& html, std::string_view rows, std::string_view head
         html += "</thead>\n";
     }
     html += "<tbody>\n";
-    html += rows;
+    writeRows();
     html += "</tbody>\n</table>\n";
 }
 
@@ -136,36 +138,37 @@ bool IsRightSide(const StatementNode& node) {
 
 void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings,
                         std::string_view printedHead) {
-    // Each side is written from the model's own nodes: the footing knows them by address.
-    std::string left;
-    std::string right;
-    LinesWriter leftLines(left, footings);
-    LinesWriter rightLines(right, footings);
-    for (const StatementNode& node : statement.nodes)
-        (IsRightSide(node) ? rightLines : leftLines).Node(node, 0);
-    AppendLine(right, "grand computed", 0, "LiabilitiesAndNetAssets",
-               std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark),
-               footings.liabilitiesAndNetAssets);
     // One table holds both sides so that its head, with the column heads of each side, repeats
     // on every printed page however long either side runs.
     html += "<table class=\"sides\">\n<thead>\n" + PrintedHeadRow(printedHead, 2);
     const std::string sideHead = "<th class=\"side\"><table class=\"statement\"><tr>" +
                                  ColumnHeadCells() + "</tr></table></th>";
     html += "<tr class=\"column-head\">" + sideHead + sideHead + "</tr>\n</thead>\n";
+    // Each side is written from the model's own nodes: the footing knows them by address.
+    LinesWriter lines(html, footings);
+    const auto side = [&](bool right) {
+        for (const StatementNode& node : statement.nodes) {
+            if (IsRightSide(node) == right) lines.Node(node, 0);
+        }
+    };
     html += "<tbody><tr><td class=\"side\">\n";
-    AppendTable(html, left);
+    AppendTable(html, [&] { side(false); });
     html += "</td><td class=\"side\">\n";
-    AppendTable(html, right);
+    AppendTable(html, [&] {
+        side(true);
+        AppendLine(html, "grand computed", 0, "LiabilitiesAndNetAssets",
+                   std::string(kLiabilitiesAndNetAssetsTotal) + std::string(kComputedMark),
+                   footings.liabilitiesAndNetAssets);
+    });
     html += "</td></tr></tbody>\n</table>\n";
 }
 
 void AppendStatement(std::string& html, const Statement& statement, const Footings& footings,
                      std::string_view printedHead) {
-    std::string rows;
-    LinesWriter(rows, footings).Nodes(statement.nodes, 0);
-    AppendTable(html, rows,
-                PrintedHeadRow(printedHead, 2) + "<tr class=\"column-head\">" + ColumnHeadCells() +
-                    "</tr>\n");
+    AppendTable(
+        html, [&] { LinesWriter(html, footings).Nodes(statement.nodes, 0); },
+        PrintedHeadRow(printedHead, 2) + "<tr class=\"column-head\">" + ColumnHeadCells() +
+            "</tr>\n");
 }
 
 }  // namespace ferrolin::view
