@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "viewer/EchoedText.h"
+
 namespace ferrolin::view {
 namespace {
 
@@ -24,7 +26,7 @@ private:
     void TooLarge(std::string_view where) {
         if (m_outcome.tooLarge.empty())
             m_outcome.tooLarge =
-                "the amounts of " + std::string(where) + " cannot be added in 64 bits";
+                "the amounts of " + EchoedText(where) + " cannot be added in 64 bits";
     }
 
     std::optional<Comparison> Compared(Yen total, const std::vector<SignedAmount>& parts,

@@ -92,7 +92,8 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "ferrolin-view: check " << DescribeCheck(check) << "\n";
     for (const RepeatedItem& repeated : footings.repeated) {
         err << "ferrolin-view: listed under " << repeated.sections.size() << " subsections of "
-            << repeated.parent->element << ": " << repeated.label << " " << repeated.amount << "\n";
+            << repeated.parent->element << ": " << EchoedText(repeated.label) << " "
+            << repeated.amount << "\n";
     }
     if (const std::size_t differences = footings.Differences(); differences != 0) {
         err << "ferrolin-view: footing: " << differences
