@@ -10,6 +10,7 @@
 namespace ferrolin::view {
 namespace {
 
+using test::ReplaceOnce;
 using test::ReportText;
 using test::WithAmount;
 using test::Without;
@@ -34,10 +35,6 @@ std::set<std::string> NotMade(const std::vector<CheckResult>& checks) {
         if (!check.Made()) notMade.insert(std::string(check.result));
     }
     return notMade;
-}
-
-std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
-    return text.replace(text.find(from), from.size(), to);
 }
 
 // Each case changes the balancing report and names the checks that must fail then.

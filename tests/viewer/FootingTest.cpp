@@ -10,6 +10,7 @@
 namespace ferrolin::view {
 namespace {
 
+using test::ReplaceOnce;
 using test::ReportText;
 using test::WithAmount;
 using test::WithLineIn;
@@ -18,10 +19,6 @@ ReportModel Read(const std::string& text) {
     ReadOutcome outcome = ReadReport(test::AsWritten(text));
     EXPECT_TRUE(outcome.report) << outcome.failure;
     return std::move(outcome.report).value_or(ReportModel{});
-}
-
-std::string ReplaceOnce(std::string text, const std::string& from, const std::string& to) {
-    return text.replace(text.find(from), from.size(), to);
 }
 
 // The elements of the sections, and the account names of the equity columns, that do not foot;

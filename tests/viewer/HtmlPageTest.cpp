@@ -84,9 +84,8 @@ TEST(HtmlPageTest, ShowsTheFootingBesideTheFigures) {
     EXPECT_THAT(balanced,
                 HasSubstr("当期末残高の計と貸借対照表の純資産の部合計：550,000 ／ 550,000"));
 
-    std::string shortBy2 = ReportText();
-    shortBy2.replace(shortBy2.find(">20000</Item>"), 6, ">19998");
-    const std::string page = PageOf(shortBy2);
+    const std::string page =
+        PageOf(test::ReplaceOnce(ReportText(), ">20000</Item>", ">19998</Item>"));
     EXPECT_THAT(page, HasSubstr("<p class=\"verdict holds\">"));
     EXPECT_THAT(page, HasSubstr("内訳の計が合計と合わない区分があります"));
     EXPECT_THAT(page,

@@ -36,6 +36,12 @@ std::string Without(std::string text, std::string_view element) {
     return text.erase(from, to - from);
 }
 
+std::string ReplaceOnce(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::invalid_argument("no " + std::string(from));
+    return text.replace(at, from.size(), to);
+}
+
 std::string WithLineIn(std::string text, std::string_view element, std::string_view line) {
     const std::size_t tag = text.find("<" + std::string(element));
     if (tag == std::string::npos) throw std::invalid_argument("no " + std::string(element));

@@ -16,6 +16,8 @@ std::string AsWritten(std::string_view utf8Text);
 std::string WithAmount(std::string text, std::string_view element, std::string_view amount);
 // The text without `element`: its start tag's line through its end tag's line.
 std::string Without(std::string text, std::string_view element);
+// The text with the first `from` replaced by `to`.
+std::string ReplaceOnce(std::string text, std::string_view from, std::string_view to);
 // The text with `line` (no line end) added after the line of the first start tag of `element`.
 std::string WithLineIn(std::string text, std::string_view element, std::string_view line);
 
