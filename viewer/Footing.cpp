@@ -145,7 +145,9 @@ private:
                 column.account);
             if (!balances) return;
             footing.balances = *balances;
-            if (column.totalChanges || !column.changes.empty()) {
+            // The editions list a change row only for the net income: a total of changes with no
+            // row under it has nothing listed to foot.
+            if (!column.changes.empty()) {
                 std::vector<SignedAmount> rows;
                 // The page adds the rows of one reason into one line.
                 std::map<std::string_view, YenSum> byReason;

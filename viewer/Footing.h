@@ -25,8 +25,7 @@ struct SectionFooting {
 // One column of the equity statement.
 struct EquityColumnFooting {
     Comparison balances;  // current balance against previous balance + total of changes
-    // The listed change rows against the total of changes; none when the column lists no row and
-    // carries no total.
+    // The listed change rows against the total of changes; none when the column lists no row.
     std::optional<Comparison> changes;
 };
 

@@ -89,14 +89,14 @@ TEST(FootingTest, EachRuleHoldsOrDiffersOnTheListedLines) {
         {"an equity column's change rows against their total",
          [](std::string t) { return ReplaceOnce(t, "<Amount>95000<", "<Amount>90000<"); },
          {"繰越利益剰余金 changes"}},
-        {"a column whose changes list no row",
+        {"a total of changes with no row listed under it is not footed",
          [](std::string t) {
              return ReplaceOnce(t, "<BalanceEndCurrentPeriod>300000<",
-                                "<ChangesItemsDuringPeriod><TotalChangesItemsDuringPeriod>0"
+                                "<ChangesItemsDuringPeriod><TotalChangesItemsDuringPeriod>1000"
                                 "</TotalChangesItemsDuringPeriod></ChangesItemsDuringPeriod>"
-                                "<BalanceEndCurrentPeriod>300000<");
+                                "<BalanceEndCurrentPeriod>301000<");
          },
-         {}},
+         {"NetAssetsTie"}},
         {"the closing balances against the balance sheet's net assets",
          [](std::string t) {
              t = ReplaceOnce(t, "<BalanceEndPreviousPeriod>-30000<",
