@@ -201,7 +201,7 @@ TEST(HtmlPageTest, HeadsEachNoteWithItsTitleAndItsElementBelow) {
     EXPECT_THAT(page, Not(HasSubstr("<div class=\"element\"><bdi>CraftedNote")));
 }
 
-TEST(HtmlPageTest, IsOneSelfContainedPageForA4Portrait) {
+TEST(HtmlPageTest, IsOneSelfContainedPageForA4) {
     const std::string page = PageOf(ReportText());
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
     EXPECT_THAT(page, HasSubstr("<meta charset=\"utf-8\">"));
