@@ -40,24 +40,17 @@ const CheckDefinition kChecks[] = {
 };
 // clang-format on
 
-// The usual name of an element for the page: a section's heading, a total's label.
-std::string_view UsualName(std::string_view element) {
-    const StatementElementText* known = FindStatementElement(element);
-    if (known == nullptr) return element;
-    return known->section ? known->heading : known->fixedLabel;
-}
-
 // The term, and what the report lacks for it ("" when it gives the amount).
 std::pair<CheckTerm, std::string> TermOf(const Statement& statement, int sign,
                                          std::string_view element) {
     const StatementNode* node = FindNode(statement, element);
     if (node == nullptr) {
         return {{sign, element, {}, 0, false},
-                "「" + std::string(UsualName(element)) + "」" + std::string(kCheckLineMissing)};
+                "「" + std::string(UsualNameOf(element)) + "」" + std::string(kCheckLineMissing)};
     }
     if (!node->amount) {
         return {{sign, element, node->label, 0, false},
-                "「" + std::string(UsualName(element)) + "」" + std::string(kCheckAmountMissing)};
+                "「" + std::string(UsualNameOf(element)) + "」" + std::string(kCheckAmountMissing)};
     }
     return {{sign, element, node->label, *node->amount, true}, {}};
 }

@@ -10,11 +10,8 @@
 namespace ferrolin::view {
 namespace {
 
-std::string TermName(const CheckTerm& term) {
-    if (!term.label.empty()) return term.label;
-    const StatementElementText* known = FindStatementElement(term.element);
-    if (known == nullptr) return std::string(term.element);
-    return std::string(known->section ? known->heading : known->fixedLabel);
+std::string_view TermName(const CheckTerm& term) {
+    return term.label.empty() ? UsualNameOf(term.element) : std::string_view(term.label);
 }
 
 // "資産の部合計 82,781,500 ＝ 負債の部合計 44,141,300 ＋ 純資産の部合計 38,640,200（計
@@ -62,12 +59,6 @@ void AppendVerdict(std::string& html, const std::vector<CheckResult>& checks,
     html += "</div>\n";
 }
 
-std::string SectionName(const StatementNode& section) {
-    const StatementElementText* known = FindStatementElement(section.element);
-    if (known != nullptr && known->section) return std::string(known->heading);
-    return section.label.empty() ? std::string(section.element) : section.label;
-}
-
 void AppendRepeated(std::string& html, const Footings& footings) {
     if (footings.repeated.empty()) return;
     html += "<h3>" + EscapeHtml(kRepeatedTitle) + "</h3>\n<ul class=\"repeated\">\n";
@@ -75,7 +66,7 @@ void AppendRepeated(std::string& html, const Footings& footings) {
         html += "<li>" + IsolatedText(item.label) + " <span class=\"yen\">" +
                 FormatYen(item.amount) + "</span>：" + EscapeHtml(kRepeatedReason);
         for (std::size_t i = 0; i < item.sections.size(); ++i)
-            html += (i == 0 ? "" : "、") + IsolatedText(SectionName(*item.sections[i]));
+            html += (i == 0 ? "" : "、") + IsolatedText(HeadingOf(*item.sections[i]));
         if (item.parent->element == "NoncurrentAssets")
             html += "。" + EscapeHtml(kRepeatedNoncurrentReason);
         html += "</li>\n";
@@ -95,7 +86,7 @@ void AppendDifferingSections(std::string& html, const std::vector<StatementNode>
             continue;
         const Comparison& compared = *found->second.compared;
         html += "<tr class=\"differs\" data-element=\"" + EscapeHtml(node.element) + "\"><td>" +
-                IsolatedText(SectionName(node)) + "</td><td class=\"yen\">" +
+                IsolatedText(HeadingOf(node)) + "</td><td class=\"yen\">" +
                 FormatYen(compared.made) + "</td><td class=\"yen\">" + AmountCell(node.amount) +
                 "</td><td class=\"yen\">" + FormatYen(compared.difference) +
                 "</td><td class=\"yen\">" + FormatYen(compared.allowed.low) + " 〜 " +

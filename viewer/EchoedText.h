@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/TerminalText.h"
+
 namespace ferrolin::view {
 
 // Values the report carries are short when they are what they should be.
@@ -13,8 +15,8 @@ inline constexpr std::size_t kEchoedChars = 60;
 // A path is echoed whole unless it is beyond reason: it is how the user finds the file.
 inline constexpr std::size_t kEchoedPathChars = 400;
 
-// At most `maxChars` UTF-8 characters of `text`, cut between characters and marked with "…" when
-// cut, with every control byte shown as \xHH (TerminalText): one short line whatever it holds.
-std::string EchoedText(std::string_view text, std::size_t maxChars = kEchoedChars);
+inline std::string EchoedText(std::string_view text, std::size_t maxChars = kEchoedChars) {
+    return TerminalTextCut(text, maxChars);
+}
 
 }  // namespace ferrolin::view

@@ -70,7 +70,7 @@ void AppendNetAssetsTie(std::string& html, const Footings& footings) {
     if (!footings.netAssets) return;
     const NetAssetsFooting& tie = *footings.netAssets;
     html += std::string("<p class=\"tie ") + (tie.compared.holds ? "holds" : "differs") + "\">" +
-            EscapeHtml(kNetAssetsTieCaption) + "：" + FormatYen(tie.equityClosing) + " ／ " +
+            EscapeHtml(kNetAssetsTieCaption) + "：" + FormatYen(tie.compared.made) + " ／ " +
             FormatYen(tie.netAssets) + "（" + EscapeHtml(kFootingDifferenceCaption) + " " +
             FormatYen(tie.compared.difference) + "）</p>\n";
 }
@@ -97,8 +97,13 @@ void AppendEquityStatement(std::string& html, const EquityStatement& equity,
                 "\">" + EscapeHtml(kEquityChanges) + "</th></tr>\n";
     }
     for (const std::string& reason : reasons) {
-        AppendRow(html, equity, "change", reason,
-                  [&](const EquityColumn& c) { return ChangeOfReason(c, reason); });
+        AppendRow(html, equity, "change", reason, [&](const EquityColumn& c) -> std::optional<Yen> {
+            const auto footing = footings.equityColumns.find(&c);
+            if (footing == footings.equityColumns.end()) return std::nullopt;
+            const auto sum = footing->second.changeByReason.find(reason);
+            if (sum == footing->second.changeByReason.end()) return std::nullopt;
+            return sum->second;
+        });
     }
     AppendRow(html, equity, "changes-total", kEquityTotalChanges,
               [](const EquityColumn& c) { return c.totalChanges; });

@@ -54,14 +54,16 @@ private:
             if (child.kind == StatementNode::Kind::Section) FootSection(child, parts);
         }
         FindRepeated(section);
-        YenSum listed;
-        for (const SignedAmount& part : parts) listed.Add(part.written);
-        if (listed.Overflowed()) TooLarge(section.element);
-        SectionFooting footing{listed.Value(), std::nullopt};
+        SectionFooting footing{0, std::nullopt};
         if (section.amount) {
             footing.compared = Compared(*section.amount, parts, section.element);
+            if (footing.compared) footing.listed = footing.compared->made;
             inParent.push_back({+1, *section.amount});
         } else {
+            YenSum listed;
+            for (const SignedAmount& part : parts) listed.Add(part.written);
+            if (listed.Overflowed()) TooLarge(section.element);
+            footing.listed = listed.Value();
             inParent.insert(inParent.end(), parts.begin(), parts.end());
         }
         m_outcome.footings.sections.emplace(&section, footing);
@@ -128,15 +130,14 @@ private:
     void AddRightSide(const Statement& balanceSheet) {
         YenSum right;
         for (const StatementNode& node : balanceSheet.nodes) {
-            if (node.element == "Liabilities" || node.element == "NetAssets")
-                right.Add(node.amount.value_or(0));
+            if (IsOnRightSide(node)) right.Add(node.amount.value_or(0));
         }
         if (right.Overflowed()) return TooLarge("Liabilities and NetAssets");
         m_outcome.footings.liabilitiesAndNetAssets = right.Value();
     }
 
     void FootEquity(const EquityStatement& equity, const std::optional<Statement>& balanceSheet) {
-        YenSum closing;
+        std::vector<SignedAmount> closing;
         for (const EquityColumn& column : equity.columns) {
             EquityColumnFooting footing{};
             const std::optional<Comparison> balances = Compared(
@@ -149,7 +150,6 @@ private:
             // row under it has nothing listed to foot.
             if (!column.changes.empty()) {
                 std::vector<SignedAmount> rows;
-                // The page adds the rows of one reason into one line.
                 std::map<std::string_view, YenSum> byReason;
                 for (const EquityChange& change : column.changes) {
                     rows.push_back({+1, change.amount.value_or(0)});
@@ -157,23 +157,20 @@ private:
                     sum.Add(change.amount.value_or(0));
                     if (sum.Overflowed()) return TooLarge(column.account);
                 }
+                for (const auto& [reason, sum] : byReason)
+                    footing.changeByReason.emplace(reason, sum.Value());
                 footing.changes = Compared(column.totalChanges.value_or(0), rows, column.account);
                 if (!footing.changes) return;
             }
-            closing.Add(column.currentPeriodEnd.value_or(0));
-            m_outcome.footings.equityColumns.emplace(&column, footing);
+            closing.push_back({+1, column.currentPeriodEnd.value_or(0)});
+            m_outcome.footings.equityColumns.emplace(&column, std::move(footing));
         }
-        if (closing.Overflowed()) return TooLarge("StatementChangesNetAssets");
         const StatementNode* netAssets =
             balanceSheet ? FindNode(*balanceSheet, "NetAssets") : nullptr;
         if (netAssets == nullptr || !netAssets->amount) return;
-        std::vector<SignedAmount> columns;
-        for (const EquityColumn& column : equity.columns)
-            columns.push_back({+1, column.currentPeriodEnd.value_or(0)});
         if (const std::optional<Comparison> compared =
-                Compared(*netAssets->amount, columns, "StatementChangesNetAssets"))
-            m_outcome.footings.netAssets =
-                NetAssetsFooting{closing.Value(), *netAssets->amount, *compared};
+                Compared(*netAssets->amount, closing, "StatementChangesNetAssets"))
+            m_outcome.footings.netAssets = NetAssetsFooting{*netAssets->amount, *compared};
     }
 
     FootingOutcome m_outcome;
@@ -181,16 +178,8 @@ private:
 
 }  // namespace
 
-std::optional<Yen> ChangeOfReason(const EquityColumn& column, std::string_view reason) {
-    std::optional<Yen> total;
-    YenSum sum;
-    for (const EquityChange& change : column.changes) {
-        if (change.reason != reason) continue;
-        sum.Add(change.amount.value_or(0));
-        total = sum.Value();
-    }
-    if (sum.Overflowed()) return std::nullopt;
-    return total;
+bool IsOnRightSide(const StatementNode& node) {
+    return node.element == "Liabilities" || node.element == "NetAssets";
 }
 
 std::size_t Footings::Differences() const {

@@ -6,7 +6,9 @@
 // What does fail it is an account listed under more than one subsection of one section, which the
 // host's setting of that account's nature causes and which counts it twice on the page.
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,13 +29,14 @@ struct EquityColumnFooting {
     Comparison balances;  // current balance against previous balance + total of changes
     // The listed change rows against the total of changes; none when the column lists no row.
     std::optional<Comparison> changes;
+    // The change rows of each reason added up: the page shows a reason as one line.
+    std::map<std::string_view, Yen> changeByReason;
 };
 
 // The equity statement's closing balances together against the balance sheet's net assets.
 struct NetAssetsFooting {
-    Yen equityClosing;
     Yen netAssets;
-    Comparison compared;
+    Comparison compared;  // its `made` is the closing balances together
 };
 
 // An Item that stands, with the same label and amount, under more than one subsection of one
@@ -67,8 +70,7 @@ struct FootingOutcome {
 
 FootingOutcome FootReport(const ReportModel& report);
 
-// The sum of a column's change rows of one reason, which the page shows as one line; null when
-// the column has no row of that reason, or when the report was refused as too large to add.
-std::optional<Yen> ChangeOfReason(const EquityColumn& column, std::string_view reason);
+// A line of the balance sheet's right side, liabilities and net assets, which the page adds up.
+bool IsOnRightSide(const StatementNode& node);
 
 }  // namespace ferrolin::view

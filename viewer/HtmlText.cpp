@@ -33,33 +33,25 @@ std::string EscapeHtml(std::string_view text) {
 
 namespace {
 
-// The UTF-8 forms of the characters that change the direction of the text around them: the
-// Arabic letter mark, the left-to-right and right-to-left marks, the embeddings, overrides and
-// pop, and the isolates.
-bool IsBidiControl(std::string_view text, std::size_t at, std::string_view& found) {
-    static constexpr std::string_view kControls[] = {
-        "\xD8\x9C",     "\xE2\x80\x8E", "\xE2\x80\x8F", "\xE2\x80\xAA",
-        "\xE2\x80\xAB", "\xE2\x80\xAC", "\xE2\x80\xAD", "\xE2\x80\xAE",
-        "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"};
-    for (const std::string_view control : kControls) {
-        if (text.substr(at, control.size()) == control) {
-            found = control;
-            return true;
-        }
-    }
-    return false;
-}
+// The characters that change the direction of the text around them, by their UTF-8 bytes, with
+// the mark shown in their place: the Arabic letter mark, the left-to-right and right-to-left
+// marks, the embeddings, overrides and pop, and the isolates.
+struct BidiControl {
+    std::string_view bytes;
+    std::string_view mark;
+};
+constexpr BidiControl kBidiControls[] = {
+    {"\xD8\x9C", "[U+061C]"},     {"\xE2\x80\x8E", "[U+200E]"}, {"\xE2\x80\x8F", "[U+200F]"},
+    {"\xE2\x80\xAA", "[U+202A]"}, {"\xE2\x80\xAB", "[U+202B]"}, {"\xE2\x80\xAC", "[U+202C]"},
+    {"\xE2\x80\xAD", "[U+202D]"}, {"\xE2\x80\xAE", "[U+202E]"}, {"\xE2\x81\xA6", "[U+2066]"},
+    {"\xE2\x81\xA7", "[U+2067]"}, {"\xE2\x81\xA8", "[U+2068]"}, {"\xE2\x81\xA9", "[U+2069]"},
+};
 
-// "[U+202E]" for the control's UTF-8 bytes.
-std::string VisibleMark(std::string_view control) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(control[i]); };
-    const unsigned code = control.size() == 2 ? ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu)
-                                              : ((byte(0) & 0x0Fu) << 12) |
-                                                    ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string mark = "[U+";
-    for (int shift = 12; shift >= 0; shift -= 4) mark += kHex[(code >> shift) & 0xFu];
-    return mark + "]";
+const BidiControl* BidiControlAt(std::string_view text, std::size_t at) {
+    for (const BidiControl& control : kBidiControls) {
+        if (text.substr(at, control.bytes.size()) == control.bytes) return &control;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -67,12 +59,11 @@ std::string VisibleMark(std::string_view control) {
 std::string IsolatedText(std::string_view text) {
     std::string shown;
     std::size_t plain = 0;
-    std::string_view control;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsBidiControl(text, at, control)) continue;
-        shown += text.substr(plain, at - plain);
-        shown += VisibleMark(control);
-        at += control.size() - 1;
+        const BidiControl* control = BidiControlAt(text, at);
+        if (control == nullptr) continue;
+        shown.append(text.substr(plain, at - plain)).append(control->mark);
+        at += control->bytes.size() - 1;
         plain = at + 1;
     }
     shown += text.substr(plain);

@@ -11,6 +11,10 @@
 
 namespace ferrolin::view {
 
+// A section's heading: its usual name, or for a section the writer does not write, the report's
+// label or its element's name.
+std::string_view HeadingOf(const StatementNode& node);
+
 // The checks with their figures, the verdict and the truncation rule, the accounts listed twice
 // and the footing.
 void AppendChecks(std::string& html, const ReportModel& report,

@@ -11,13 +11,14 @@
 #include "viewer/YenText.h"
 
 namespace ferrolin::view {
-namespace {
 
 std::string_view HeadingOf(const StatementNode& node) {
     const StatementElementText* known = FindStatementElement(node.element);
     if (known != nullptr && known->section) return known->heading;
     return node.label.empty() ? std::string_view(node.element) : std::string_view(node.label);
 }
+
+namespace {
 
 // The report's label; without one, the usual name of the line.
 std::string_view TotalLabelOf(const StatementNode& node) {
@@ -130,10 +131,6 @@ std::string ColumnHeadCells() {
            EscapeHtml(kAmountColumn) + "</th>";
 }
 
-bool IsRightSide(const StatementNode& node) {
-    return node.element == "Liabilities" || node.element == "NetAssets";
-}
-
 }  // namespace
 
 void AppendBalanceSheet(std::string& html, const Statement& statement, const Footings& footings,
@@ -148,7 +145,7 @@ void AppendBalanceSheet(std::string& html, const Statement& statement, const Foo
     LinesWriter lines(html, footings);
     const auto side = [&](bool right) {
         for (const StatementNode& node : statement.nodes) {
-            if (IsRightSide(node) == right) lines.Node(node, 0);
+            if (IsOnRightSide(node) == right) lines.Node(node, 0);
         }
     };
     html += "<tbody><tr><td class=\"side\">\n";

@@ -50,4 +50,10 @@ const StatementElementText* FindStatementElement(std::string_view element) {
     return nullptr;
 }
 
+std::string_view UsualNameOf(std::string_view element) {
+    const StatementElementText* known = FindStatementElement(element);
+    if (known == nullptr) return element;
+    return known->section ? known->heading : known->fixedLabel;
+}
+
 }  // namespace ferrolin::view

@@ -19,6 +19,9 @@ struct StatementElementText {
 
 // Null for an element the report writer does not write.
 const StatementElementText* FindStatementElement(std::string_view element);
+// The usual name of an element on the page: a section's heading, a total's label; an element the
+// writer does not write is named by itself.
+std::string_view UsualNameOf(std::string_view element);
 
 inline constexpr std::string_view kPageTitle = "決算書の確認";
 inline constexpr std::string_view kBalanceSheetTitle = "貸借対照表";

@@ -7,6 +7,13 @@ std::string_view AsText(const xmlChar* text) {
     return text == nullptr ? std::string_view() : reinterpret_cast<const char*>(text);
 }
 
+// The text of a node whose only child is one text node, read in place; null otherwise.
+const xmlChar* SingleText(const xmlNode* node) {
+    const xmlNode* child = node->children;
+    if (child == nullptr || child->next != nullptr || child->type != XML_TEXT_NODE) return nullptr;
+    return child->content;
+}
+
 }  // namespace
 
 std::string_view ElementName(const xmlNode* element) { return AsText(element->name); }
@@ -21,25 +28,11 @@ std::vector<const xmlNode*> ChildElements(const xmlNode* element) {
     return children;
 }
 
-bool HasChildElement(const xmlNode* element) {
-    for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE) return true;
-    }
-    return false;
-}
-
 const xmlNode* ChildElement(const xmlNode* element, std::string_view name) {
     for (const xmlNode* child = element->children; child != nullptr; child = child->next) {
         if (child->type == XML_ELEMENT_NODE && ElementName(child) == name) return child;
     }
     return nullptr;
-}
-
-// The text of a node whose only child is one text node, read in place; null otherwise.
-const xmlChar* SingleText(const xmlNode* node) {
-    const xmlNode* child = node->children;
-    if (child == nullptr || child->next != nullptr || child->type != XML_TEXT_NODE) return nullptr;
-    return child->content;
 }
 
 std::optional<std::string> AttributeValue(const xmlNode* element, const char* name) {

@@ -14,7 +14,6 @@ namespace ferrolin::view {
 std::string_view ElementName(const xmlNode* element);
 long LineOf(const xmlNode* node);
 std::vector<const xmlNode*> ChildElements(const xmlNode* element);
-bool HasChildElement(const xmlNode* element);
 // The first child element of that name, or null.
 const xmlNode* ChildElement(const xmlNode* element, std::string_view name);
 std::optional<std::string> AttributeValue(const xmlNode* element, const char* name);

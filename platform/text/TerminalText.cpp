@@ -1,5 +1,7 @@
 #include "platform/text/TerminalText.h"
 
+#include <algorithm>
+
 namespace ferrolin {
 namespace {
 
@@ -80,6 +82,16 @@ std::string TerminalText(std::string_view utf8) {
         pos += length;
     }
     return shown;
+}
+
+std::string TerminalTextCut(std::string_view utf8, std::size_t maxChars) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; end < utf8.size() && chars < maxChars; ++chars) {
+        const bool ascii = static_cast<unsigned char>(utf8[end]) < 0x80;
+        end += ascii ? 1 : std::max<std::size_t>(WellFormedLength(utf8, end), 1);
+    }
+    if (end == utf8.size()) return TerminalText(utf8);
+    return TerminalText(utf8.substr(0, end)) + "…";
 }
 
 }  // namespace ferrolin

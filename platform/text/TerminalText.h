@@ -3,6 +3,7 @@
 // line. Raw, a control byte in it could move the cursor, retitle or clear the terminal, or end the
 // line early; shown, it cannot.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,10 @@ namespace ferrolin {
 // replacement characters). Code page 932 text is converted to UTF-8 before it comes here: its
 // bytes 0x80-0x9F are lead and trail bytes and mean nothing on a UTF-8 terminal.
 std::string TerminalText(std::string_view utf8);
+
+// At most `maxChars` characters of the text, shown as TerminalText shows them, cut between
+// characters and marked with "…" when cut: a value quoted in a one-line message stays one short
+// line whatever it holds. A byte that starts no well-formed UTF-8 character counts as one.
+std::string TerminalTextCut(std::string_view utf8, std::size_t maxChars);
 
 }  // namespace ferrolin
