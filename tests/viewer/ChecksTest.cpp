@@ -16,9 +16,7 @@ using test::WithAmount;
 using test::Without;
 
 std::vector<CheckResult> ChecksOf(const std::string& text) {
-    const ReadOutcome outcome = ReadReport(test::AsWritten(text));
-    EXPECT_TRUE(outcome.report) << outcome.failure;
-    return RunChecks(outcome.report.value_or(ReportModel{}));
+    return RunChecks(test::ReadModel(text));
 }
 
 std::set<std::string> Failing(const std::vector<CheckResult>& checks) {

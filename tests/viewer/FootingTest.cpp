@@ -15,12 +15,6 @@ using test::ReportText;
 using test::WithAmount;
 using test::WithLineIn;
 
-ReportModel Read(const std::string& text) {
-    ReadOutcome outcome = ReadReport(test::AsWritten(text));
-    EXPECT_TRUE(outcome.report) << outcome.failure;
-    return std::move(outcome.report).value_or(ReportModel{});
-}
-
 // The elements of the sections, and the account names of the equity columns, that do not foot;
 // "NetAssetsTie" when the equity statement's closing balances miss the balance sheet's.
 std::set<std::string> Differing(const ReportModel& report, const Footings& footings) {
@@ -107,7 +101,7 @@ TEST(FootingTest, EachRuleHoldsOrDiffersOnTheListedLines) {
          {"NetAssetsTie"}},
     };
     for (const auto& c : cases) {
-        const ReportModel report = Read(c.edit(ReportText()));
+        const ReportModel report = test::ReadModel(c.edit(ReportText()));
         const FootingOutcome outcome = FootReport(report);
         EXPECT_EQ(outcome.tooLarge, "") << c.what;
         EXPECT_EQ(Differing(report, outcome.footings), c.differing) << c.what;
@@ -122,7 +116,7 @@ TEST(FootingTest, ASectionWithoutItsAmountStandsForItsLines) {
     std::string text = ReportText();
     text = ReplaceOnce(text, "<CurrentLiabilities Label=\"流動負債合計\" Amount=\"250000\">",
                        "<CurrentLiabilities>");
-    const ReportModel report = Read(text);
+    const ReportModel report = test::ReadModel(text);
     const Footings footings = FootReport(report).footings;
     const StatementNode* taxes = FindNode(*report.incomeStatement, "IncomeTaxes");
     EXPECT_FALSE(footings.sections.at(taxes).compared);
@@ -136,7 +130,7 @@ TEST(FootingTest, AnAccountUnderSeveralSubsectionsIsFoundOnEachLine) {
     const std::string line = "\t\t\t\t\t\t<Item Label=\"電話加入権\">10000</Item>";
     std::string text = WithLineIn(ReportText(), "IntangibleAssets", line);
     text = WithLineIn(text, "InvestmentsAndOtherAssets", line);
-    const ReportModel report = Read(text);
+    const ReportModel report = test::ReadModel(text);
     const Footings footings = FootReport(report).footings;
     ASSERT_EQ(footings.repeated.size(), 1u);
     const RepeatedItem& repeated = footings.repeated.front();
@@ -155,7 +149,7 @@ TEST(FootingTest, AnAccountUnderSeveralSubsectionsIsFoundOnEachLine) {
          {WithLineIn(ReportText(), "IntangibleAssets", "<Item Label=\"電話加入権\">10001</Item>"),
           WithLineIn(ReportText(), "PropertyPlantAndEquipment",
                      "<Item Label=\"電話加入権\">10000</Item>")}) {
-        EXPECT_TRUE(FootReport(Read(other)).footings.repeated.empty());
+        EXPECT_TRUE(FootReport(test::ReadModel(other)).footings.repeated.empty());
     }
 }
 
@@ -164,7 +158,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
     const std::string big = "<Item Label=\"大\">999999999999999999</Item>";
     std::string text = ReportText();
     for (int i = 0; i < 10; ++i) text = WithLineIn(text, "CurrentAssets", big);
-    EXPECT_EQ(FootReport(Read(text)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(text)).tooLarge,
               "the amounts of CurrentAssets cannot be added in 64 bits");
 
     std::string changes = ReportText();
@@ -174,7 +168,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
                              "</Amount></ChangesItem><ChangesItem><Reason>減資</Reason><Amount>"
                              "-999999999999999999</Amount></ChangesItem>");
     }
-    EXPECT_EQ(FootReport(Read(changes)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(changes)).tooLarge,
               "the amounts of 繰越利益剰余金 cannot be added in 64 bits");
 
     std::string right = ReportText();
@@ -183,7 +177,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
             WithLineIn(right, "BalanceSheet",
                        "<Liabilities Label=\"負債\" Amount=\"999999999999999999\"></Liabilities>");
     }
-    EXPECT_EQ(FootReport(Read(right)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(right)).tooLarge,
               "the amounts of Liabilities and NetAssets cannot be added in 64 bits");
 }
 

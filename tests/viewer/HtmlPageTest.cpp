@@ -16,9 +16,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 std::string PageOf(const std::string& text) {
-    const ReadOutcome outcome = ReadReport(test::AsWritten(text));
-    EXPECT_TRUE(outcome.report) << outcome.failure;
-    const ReportModel report = outcome.report.value_or(ReportModel{});
+    const ReportModel report = test::ReadModel(text);
     return BuildPage(report, RunChecks(report), FootReport(report).footings, "report.xml");
 }
 

@@ -15,14 +15,8 @@ using test::ReportText;
 using test::Without;
 using Kind = StatementNode::Kind;
 
-ReportModel Read(const std::string& text) {
-    ReadOutcome outcome = ReadReport(AsWritten(text));
-    EXPECT_TRUE(outcome.report) << outcome.failure;
-    return outcome.report.value_or(ReportModel{});
-}
-
 TEST(ReportReaderTest, ReadsTheSystemAndBasicSections) {
-    const ReportModel report = Read(ReportText());
+    const ReportModel report = test::ReadModel(ReportText());
     EXPECT_EQ(report.companyName, "株式会社ＡＢＣ製作所");
     EXPECT_EQ(report.periodFrom, "20240401");
     EXPECT_EQ(report.periodTo, "20250331");
@@ -33,7 +27,7 @@ TEST(ReportReaderTest, ReadsTheSystemAndBasicSections) {
 }
 
 TEST(ReportReaderTest, ReadsSectionsItemsAndTotalsAsTheReportCarriesThem) {
-    const ReportModel report = Read(ReportText());
+    const ReportModel report = test::ReadModel(ReportText());
     ASSERT_TRUE(report.balanceSheet);
     const Statement& bs = *report.balanceSheet;
     ASSERT_EQ(bs.nodes.size(), 3u);
@@ -72,7 +66,7 @@ TEST(ReportReaderTest, ReadsSectionsItemsAndTotalsAsTheReportCarriesThem) {
 }
 
 TEST(ReportReaderTest, ReadsTheEquityStatementAndTheNotes) {
-    const ReportModel report = Read(ReportText());
+    const ReportModel report = test::ReadModel(ReportText());
     ASSERT_TRUE(report.equity);
     EXPECT_EQ(report.equity->select, "1");
     ASSERT_EQ(report.equity->columns.size(), 3u);
@@ -101,11 +95,12 @@ TEST(ReportReaderTest, ReadsTheEquityStatementAndTheNotes) {
 
 TEST(ReportReaderTest, StatementsTheReportLeavesOutAreAbsent) {
     const ReportModel withoutSchedule =
-        Read(Without(ReportText(), "ScheduleCostGoodsManufactured"));
+        test::ReadModel(Without(ReportText(), "ScheduleCostGoodsManufactured"));
     EXPECT_FALSE(withoutSchedule.costOfGoodsManufactured);
     EXPECT_TRUE(withoutSchedule.notes);
 
-    const ReportModel withoutNotes = Read(Without(ReportText(), "ListNotesNonConsolidated"));
+    const ReportModel withoutNotes =
+        test::ReadModel(Without(ReportText(), "ListNotesNonConsolidated"));
     EXPECT_FALSE(withoutNotes.notes);
     EXPECT_TRUE(withoutNotes.costOfGoodsManufactured);
 }

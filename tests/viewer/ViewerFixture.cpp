@@ -1,9 +1,12 @@
 #include "tests/viewer/ViewerFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 
 #include "platform/text/Cp932.h"
 #include "tests/support/TempFolder.h"
+#include "viewer/ReportReader.h"
 
 namespace ferrolin::test {
 
@@ -18,6 +21,12 @@ std::string AsWritten(std::string_view utf8Text) {
         crlf.push_back(c);
     }
     return Utf8ToCp932(crlf).value();
+}
+
+view::ReportModel ReadModel(std::string_view utf8Text) {
+    view::ReadOutcome outcome = view::ReadReport(AsWritten(utf8Text));
+    EXPECT_TRUE(outcome.report) << outcome.failure;
+    return std::move(outcome.report).value_or(view::ReportModel{});
 }
 
 std::string WithAmount(std::string text, std::string_view element, std::string_view amount) {

@@ -5,12 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "viewer/ReportModel.h"
+
 namespace ferrolin::test {
 
 // reports/NAME as UTF-8 text with LF line ends.
 std::string ReportText(std::string_view name = "balanced.xml");
 // The report's bytes as the editions write them: code page 932 with CR LF.
 std::string AsWritten(std::string_view utf8Text);
+// The text read as the report it is (a test fails when it is refused).
+view::ReportModel ReadModel(std::string_view utf8Text);
 
 // The text with the Amount of the first start tag of `element` set to `amount`.
 std::string WithAmount(std::string text, std::string_view element, std::string_view amount);
