@@ -1,0 +1,1 @@
+# The Linux install tree and its Debian package.

@@ -1,0 +1,1 @@
+# The Windows install tree and its installer.
