@@ -1,1 +1,60 @@
-# The Linux install tree and its Debian package.
+# Linux: the editions live in a folder of their own, as they live beside the target's files on
+# Windows: the desktop module and the target's definition file (VantoroDef.ini, put there by the
+# target's maker or the user) are looked for beside the program. The host starts an edition by
+# that path; a link in the commands' folder lets a user start one alone, and still finds both,
+# since the program's folder is that of the file the link leads to.
+set(FERROLIN_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/ferrolin)
+set(FERROLIN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_PACKAGE_NAME})
+set(editions FerrolinBasic FerrolinLumen FerrolinTessel)
+
+install(TARGETS ${editions} RUNTIME DESTINATION ${FERROLIN_PROGRAM_DIR})
+if(FERROLIN_WITH_WX)
+  install(TARGETS ferrolin_wx LIBRARY DESTINATION ${FERROLIN_PROGRAM_DIR})
+endif()
+install(TARGETS quorvel-host ferrolin-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/links)
+file(RELATIVE_PATH bin_to_programs /${CMAKE_INSTALL_BINDIR} /${FERROLIN_PROGRAM_DIR})
+foreach(edition IN LISTS editions)
+  file(CREATE_LINK ${bin_to_programs}/${edition} ${CMAKE_CURRENT_BINARY_DIR}/links/${edition}
+    SYMBOLIC)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/links/${edition} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+# The Debian copyright file is the license itself under the machine-readable header, so the two
+# never say different things.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license_text)
+string(REGEX REPLACE "\n+$" "" license_text "${license_text}")
+string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REGEX REPLACE "\n" "\n " license_text "${license_text}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/../debian/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright
+  @ONLY)
+
+# Documentation as Debian keeps it: compressed with no time stamp, so the package is the same
+# bytes from the same sources.
+set(compressed)
+foreach(source IN ITEMS ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
+  get_filename_component(name ${source} NAME)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+    COMMAND gzip -9n -c ${source} > ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
+    DEPENDS ${source} VERBATIM)
+  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+endforeach()
+add_custom_target(ferrolin_packaged_docs ALL DEPENDS ${compressed})
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_BINARY_DIR}/copyright
+  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${FERROLIN_DOC_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${FERROLIN_DOC_DIR}/docs)
+
+# The Debian package: installed under /usr, its dependencies computed from what the programs
+# link (dpkg-shlibdeps), directories 0755 whatever the builder's umask.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "the Ferrolin authors <authors@ferrolin.example>")
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+  GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../debian/description CPACK_DEBIAN_PACKAGE_DESCRIPTION)
