@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/text/Cp932.h"
 #include "viewer/Checks.h"
@@ -71,6 +72,14 @@ bool ConvertInPieces(const char* path, std::size_t* utf8Bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::printf(
+            "usage: view-bench REPORT.xml\n"
+            "Times the viewer on one report beside the floor of reading and converting it: each\n"
+            "step's time and the peak resident memory so far, as a multiple of the report's size.\n"
+            "Make a report with tests/viewer/make-big-report N > REPORT.xml.\n");
+        return 0;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: view-bench REPORT.xml\n");
         return 2;
