@@ -30,20 +30,45 @@ string(REGEX REPLACE "\n" "\n " license_text "${license_text}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/../debian/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright
   @ONLY)
 
-# Documentation as Debian keeps it: compressed with no time stamp, so the package is the same
-# bytes from the same sources.
-set(compressed)
-foreach(source IN ITEMS ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
-  get_filename_component(name ${source} NAME)
-  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
-    COMMAND gzip -9n -c ${source} > ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz
-    DEPENDS ${source} VERBATIM)
-  list(APPEND compressed ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
+# The editions' manual page is one text filled in for each edition with what tells the editions
+# apart, read from the editions' own definitions so that the page cannot drift from the program.
+set(edition_definitions ${PROJECT_SOURCE_DIR}/editions/Edition.cpp)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${edition_definitions})
+file(READ ${edition_definitions} definitions)
+set(man_pages ${CMAKE_CURRENT_LIST_DIR}/../man/quorvel-host.1
+  ${CMAKE_CURRENT_LIST_DIR}/../man/ferrolin-view.1)
+foreach(EDITION IN LISTS editions)
+  if(NOT definitions MATCHES
+      "{\"${EDITION}\", ([0-9]+), FixedText\\(\"[^\"]+\"\\),[ \n]*FixedText\\(\"([^\"]+)\"\\)}")
+    message(FATAL_ERROR "editions/Edition.cpp: no definition of ${EDITION} in the form read here")
+  endif()
+  set(EDITION_CODE ${CMAKE_MATCH_1})
+  set(HOST_PRODUCT ${CMAKE_MATCH_2})
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/../man/edition.1.in
+    ${CMAKE_CURRENT_BINARY_DIR}/man/${EDITION}.1 @ONLY)
+  list(APPEND man_pages ${CMAKE_CURRENT_BINARY_DIR}/man/${EDITION}.1)
 endforeach()
-add_custom_target(ferrolin_packaged_docs ALL DEPENDS ${compressed})
+
+# Manual pages and the changelog as Debian keeps them: compressed with no time stamp, so the
+# package is the same bytes from the same sources.
+set(compressed_pages)
+foreach(source IN LISTS man_pages ITEMS ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/compressed
+    COMMAND gzip -9n -c ${source} > ${compressed}
+    DEPENDS ${source} VERBATIM)
+  list(APPEND compressed_files ${compressed})
+  if(name MATCHES "[.]1$")
+    list(APPEND compressed_pages ${compressed})
+  endif()
+endforeach()
+add_custom_target(ferrolin_packaged_docs ALL DEPENDS ${compressed_files})
+install(FILES ${compressed_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_BINARY_DIR}/copyright
-  ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${FERROLIN_DOC_DIR})
+  ${CMAKE_CURRENT_BINARY_DIR}/compressed/changelog.gz DESTINATION ${FERROLIN_DOC_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION ${FERROLIN_DOC_DIR}/docs)
 
 # The Debian package: installed under /usr, its dependencies computed from what the programs
