@@ -12,6 +12,19 @@ if(FERROLIN_WITH_WX)
   install(TARGETS ferrolin_wx LIBRARY DESTINATION ${FERROLIN_PROGRAM_DIR})
 endif()
 install(TARGETS quorvel-host ferrolin-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (--strip, and the package) also loses the compilers' notes that only say
+# which compiler built each file, as Debian strips its own packages.
+set(stripped ${FERROLIN_PROGRAM_DIR}/ferrolin_wx.so ${CMAKE_INSTALL_BINDIR}/quorvel-host
+  ${CMAKE_INSTALL_BINDIR}/ferrolin-view)
+list(TRANSFORM editions PREPEND ${FERROLIN_PROGRAM_DIR}/ OUTPUT_VARIABLE edition_files)
+foreach(file IN LISTS edition_files stripped)
+  install(CODE "
+    set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\")
+    if(CMAKE_INSTALL_DO_STRIP AND EXISTS \"\${file}\")
+      execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+        \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/links)
 file(RELATIVE_PATH bin_to_programs /${CMAKE_INSTALL_BINDIR} /${FERROLIN_PROGRAM_DIR})
