@@ -27,6 +27,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Ferrolin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Ferrolin)
 set(CPACK_NSIS_PACKAGE_NAME Ferrolin)
 set(CPACK_NSIS_DISPLAY_NAME "Ferrolin ${PROJECT_VERSION}")
+# Add/Remove Programs shows the uninstaller's icon: the programs carry none of their own.
+set(CPACK_NSIS_INSTALLED_ICON_NAME Uninstall.exe)
 # The pages follow the system's language (Japanese on the users' Windows; NSIS's own texts); the
 # finish page says in both languages where the definition file goes, since nothing else will.
 string(CONCAT finish_text
@@ -35,6 +37,7 @@ string(CONCAT finish_text
   "$\\r$\\n$\\r$\\n"
   "VantoroDef.ini, the tax-filing program's definition file, is not included: put the one its "
   "maker provides in this folder, beside FerrolinBasic.exe and the other editions.")
+# (CPack's place for the pages' own settings; the installer has no icon of its own to set there.)
 set(CPACK_NSIS_INSTALLER_MUI_ICON_CODE "!define MUI_FINISHPAGE_TEXT \"${finish_text}\"")
 # The uninstaller removes the key under the vendor's name; the vendor's own key goes too once it
 # holds nothing else. (This hook runs in the uninstaller after that key is gone.)
