@@ -16,6 +16,7 @@
 #include "platform/hostwindow/HostWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/TerminalText.h"
+#include "platform/version/ProductVersion.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WindowTransport.h"
 #include "quorvel/engine/StandInHost.h"
@@ -44,7 +45,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         return 0;
     }
     if (commandLine == "--version") {
-        std::printf(main_text::kVersion, edition.programName);
+        std::printf(main_text::kVersion, edition.programName, kProductVersion);
         return 0;
     }
 

@@ -17,7 +17,8 @@ inline constexpr const char* kUsageWindows =
     "  QUORVEL_STORE=FILE       Quorvel のデータファイル\n"
     "  FERROLIN_UI を指定しないときはデスクトップにダイアログを表示します\n";
 inline constexpr const char* kUsageTail = "終了状態: 0 出力済み, 1 中止, 2 失敗\n";
-inline constexpr const char* kVersion = "%s 20.00.00\n";
+// The program's name and the product's version (ProductVersion.h).
+inline constexpr const char* kVersion = "%s %s\n";
 inline constexpr const char* kNoDisplay =
     "%s: 表示先がありません。FERROLIN_UI=script:FILE で操作スクリプトを指定してください。\n";
 // A display is set, but the desktop toolkit could not start on it (no server there, refused).
