@@ -25,6 +25,21 @@ namespace ferrolin {
 
 namespace {
 
+const char* DriveMapRuleText(DriveMapRule rule) {
+    switch (rule) {
+        case DriveMapRule::DriveLetter:
+            return main_text::kDriveMapRuleLetter;
+        case DriveMapRule::DriveType:
+            return main_text::kDriveMapRuleType;
+        case DriveMapRule::ShareName:
+            return main_text::kDriveMapRuleShare;
+        case DriveMapRule::Folder:
+        case DriveMapRule::None:  // an entry at fault always names its rule
+            break;
+    }
+    return main_text::kDriveMapRuleFolder;
+}
+
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
     app.m_lpCmdLine = commandLine;
@@ -57,7 +72,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
                          TerminalText(fault->file).c_str());
         } else {
             std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName,
-                         TerminalText(fault->file).c_str(), TerminalText(fault->line).c_str());
+                         TerminalText(fault->file).c_str(), DriveMapRuleText(fault->broken),
+                         TerminalText(fault->line).c_str());
         }
         return kResultFailed;
     }
@@ -103,7 +119,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         std::unique_ptr<ScriptBackend> script = ScriptBackend::FromFile(choice.scriptPath, &error);
         if (!script) {
             std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
-                         TerminalText(error).c_str());
+                         TerminalText(choice.scriptPath).c_str(), TerminalText(error).c_str());
         } else {
             SetWindowBackend(script.get());
             status = RunLinkApp(edition, commandLine);

@@ -38,12 +38,19 @@ inline constexpr const char* kUnknownBackend =
 inline constexpr const char* kNoWx =
     "%s: この版ではデスクトップ表示を使えません。FERROLIN_UI=script:FILE "
     "で操作スクリプトを指定すると実行できます。\n";
-inline constexpr const char* kScriptUnreadable = "%s: 操作スクリプトを読めません: %s\n";
+// The script's path, then why (the script back end's reason, in Japanese).
+inline constexpr const char* kScriptUnreadable = "%s: 操作スクリプト %s を読めません (%s)。\n";
 // The drive map named by FERROLIN_DRIVES: not a readable file, or an entry that is wrong.
 inline constexpr const char* kDriveMapUnreadable =
     "%s: ドライブ対応表 %s を読めません (FERROLIN_DRIVES)。\n";
+// The rule the entry breaks (one of the kDriveMapRule texts) comes before the entry itself.
 inline constexpr const char* kDriveMapWrongEntry =
-    "%s: ドライブ対応表 %s の項目が不正です (FERROLIN_DRIVES): %s\n";
+    "%s: ドライブ対応表 %s の項目が不正です。%s (FERROLIN_DRIVES): %s\n";
+inline constexpr const char* kDriveMapRuleLetter = "[Drives] のキーはドライブ文字 1 字です";
+inline constexpr const char* kDriveMapRuleType =
+    "ドライブの種類は fixed, removable, remote, cdrom, ramdisk のいずれかです";
+inline constexpr const char* kDriveMapRuleShare = "[Shares] のキーは \\\\server\\share の形です";
+inline constexpr const char* kDriveMapRuleFolder = "フォルダは / で始まる絶対パスです";
 inline constexpr const char* kNotConnected = "%s: Quorvel に接続できませんでした。\n";
 
 }  // namespace ferrolin::main_text
