@@ -99,7 +99,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
 #ifdef FERROLIN_WITH_DESKTOP
         desktop = LoadDesktopModule();
         if (!desktop.run) {
-            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName,
+            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName);
+            std::fprintf(stderr, main_text::kDesktopModuleReason, edition.programName,
                          TerminalText(desktop.error).c_str());
             return kResultFailed;
         }

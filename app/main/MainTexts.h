@@ -26,11 +26,13 @@ inline constexpr const char* kDesktopFailed =
     "%s: 表示先 %s でデスクトップ表示を開始できません。FERROLIN_UI=script:FILE "
     "で操作スクリプトを指定することもできます。\n";
 // The desktop was chosen, but its module cannot be loaded (missing, broken, or a library it needs,
-// such as GTK, is not installed); the loader's reason follows. Said before the display is tried,
-// so it does not name one.
+// such as GTK, is not installed). Said before the display is tried, so it does not name one. The
+// loader's reason, in the system's own English, follows on a line of its own
+// (kDesktopModuleReason), so that no line mixes the two languages.
 inline constexpr const char* kDesktopModuleFailed =
-    "%s: デスクトップ表示のモジュールを読み込めません (%s)。FERROLIN_UI=script:FILE "
+    "%s: デスクトップ表示のモジュールを読み込めません。FERROLIN_UI=script:FILE "
     "で操作スクリプトを指定することもできます。\n";
+inline constexpr const char* kDesktopModuleReason = "%s: %s\n";
 inline constexpr const char* kUnknownBackend =
     "%s: FERROLIN_UI の値が不正です (wx または script:FILE)。\n";
 // The desktop was chosen (by FERROLIN_UI=wx, or by default where the system has one), but this
