@@ -55,6 +55,7 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage << "\n"
+            << "       ferrolin-view --help | --version\n"
             << "Writes the report as a page (REPORT.html unless -o names one) and checks that\n"
                "its statements hold together. Exit status: 0 every check was made and holds,\n"
                "1 a check fails or cannot be made, or an account is listed under more than one\n"
