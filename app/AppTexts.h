@@ -29,6 +29,12 @@ inline constexpr FixedText kReportFailed{
 inline constexpr const char* kFolderNotNamable =
     "%s: フォルダ %s の名前はコードページ 932 で表せないため、その中のファイルを使えません。\n";
 
+// A terminal line before the invalid-environment message when the target's definition file
+// cannot be read whole (missing, a folder, too large): where the program looked, by the native
+// path.
+inline constexpr const char* kDefinitionFileMissing =
+    "%s: Vantoro の定義ファイル %s がないか、読めません。\n";
+
 // Between the period's start and end date in the conditions dialog.
 inline constexpr FixedText kPeriodSeparator{"～"};
 

@@ -10,6 +10,7 @@
 #include "app/ProgramFolder.h"
 #include "host/HostConnection.h"
 #include "platform/io/ProfileReader.h"
+#include "platform/paths/NativeRoots.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/Decimal.h"
 #include "platform/text/TerminalText.h"
@@ -47,7 +48,13 @@ BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
         // missing.
         const std::optional<std::string> level =
             ReadProfileString("ProgramLevel", "MZ31", "1", kLevelBufferSize, path);
-        if (level && !level->empty()) {
+        if (!level) {
+            std::string shown = folder.nativeName;
+            if (!shown.empty() && shown.back() != NativeSeparator()) shown += NativeSeparator();
+            shown += kDefinitionFile;
+            std::fprintf(stderr, app_text::kDefinitionFileMissing, m_edition.programName,
+                         TerminalText(shown).c_str());
+        } else if (!level->empty()) {
             // Compared exactly: a level written past 32 bits never wraps round to the accepted one.
             const int order = ExactDecimal::Parse(*level).CompareWith(kAcceptedLevel);
             code = order == 0 ? 0 : (order < 0 ? 1 : 2);

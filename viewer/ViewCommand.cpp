@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/version/ProductVersion.h"
 #include "viewer/Checks.h"
 #include "viewer/EchoedText.h"
 #include "viewer/Footing.h"
@@ -47,8 +48,14 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && args[0] == "--help") {
+    // Answered before anything is read or written.
+    if (args.size() == 1 && args[0] == "--version") {
+        out << "ferrolin-view " << ferrolin::kProductVersion << "\n";
+        return kChecksHold;
+    }
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kUsage << "\n"
+            << "       ferrolin-view --help | --version\n"
             << "Writes the report as a page (REPORT.html unless -o names one) and checks that\n"
                "its statements hold together. Exit status: 0 every check was made and holds,\n"
                "1 a check fails or cannot be made, or an account is listed under more than one\n"

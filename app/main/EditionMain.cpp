@@ -16,6 +16,7 @@
 #include "platform/hostwindow/HostWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
 #include "platform/text/TerminalText.h"
+#include "platform/version/ProductVersion.h"
 #include "platform/window/WindowBackend.h"
 #include "platform/window/WindowTransport.h"
 #include "quorvel/engine/StandInHost.h"
@@ -23,6 +24,21 @@
 namespace ferrolin {
 
 namespace {
+
+const char* DriveMapRuleText(DriveMapRule rule) {
+    switch (rule) {
+        case DriveMapRule::DriveLetter:
+            return main_text::kDriveMapRuleLetter;
+        case DriveMapRule::DriveType:
+            return main_text::kDriveMapRuleType;
+        case DriveMapRule::ShareName:
+            return main_text::kDriveMapRuleShare;
+        case DriveMapRule::Folder:
+        case DriveMapRule::None:  // an entry at fault always names its rule
+            break;
+    }
+    return main_text::kDriveMapRuleFolder;
+}
 
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
@@ -44,7 +60,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         return 0;
     }
     if (commandLine == "--version") {
-        std::printf(main_text::kVersion, edition.programName);
+        std::printf(main_text::kVersion, edition.programName, kProductVersion);
         return 0;
     }
 
@@ -56,7 +72,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
                          TerminalText(fault->file).c_str());
         } else {
             std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName,
-                         TerminalText(fault->file).c_str(), TerminalText(fault->line).c_str());
+                         TerminalText(fault->file).c_str(), DriveMapRuleText(fault->broken),
+                         TerminalText(fault->line).c_str());
         }
         return kResultFailed;
     }
@@ -82,7 +99,8 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
 #ifdef FERROLIN_WITH_DESKTOP
         desktop = LoadDesktopModule();
         if (!desktop.run) {
-            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName,
+            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName);
+            std::fprintf(stderr, main_text::kDesktopModuleReason, edition.programName,
                          TerminalText(desktop.error).c_str());
             return kResultFailed;
         }
@@ -102,7 +120,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         std::unique_ptr<ScriptBackend> script = ScriptBackend::FromFile(choice.scriptPath, &error);
         if (!script) {
             std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
-                         TerminalText(error).c_str());
+                         TerminalText(choice.scriptPath).c_str(), TerminalText(error).c_str());
         } else {
             SetWindowBackend(script.get());
             status = RunLinkApp(edition, commandLine);

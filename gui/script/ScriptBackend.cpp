@@ -45,12 +45,10 @@ std::unique_ptr<ScriptBackend> ScriptBackend::FromFile(const std::string& unixPa
     // an empty one or without end.
     const auto text = ReadWholeUnixFile(unixPath);
     if (!text) {
-        if (error) *error = "cannot read the UI script " + unixPath;
+        if (error) *error = "読める通常のファイルではありません";
         return nullptr;
     }
-    auto backend = FromText(*text, error, transcript);
-    if (!backend && error) *error = unixPath + ": " + *error;
-    return backend;
+    return FromText(*text, error, transcript);
 }
 
 std::unique_ptr<ScriptBackend> ScriptBackend::FromText(const std::string& utf8Script,

@@ -29,8 +29,8 @@ public:
         bool unnamable = false;
     };
 
-    // Reads a script file (UTF-8). Null with `error` set (naming the line) when the file cannot
-    // be read or a line is malformed.
+    // Reads a script file (UTF-8). Null with `error` set to why, in the user's Japanese (naming
+    // the line; the caller names the file), when the file cannot be read or a line is malformed.
     static std::unique_ptr<ScriptBackend> FromFile(const std::string& unixPath, std::string* error,
                                                    std::ostream* transcript = nullptr);
     static std::unique_ptr<ScriptBackend> FromText(const std::string& utf8Script,

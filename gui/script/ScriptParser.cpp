@@ -74,7 +74,7 @@ bool ParseKey(std::string_view spec, ScriptBackend::Action* action) {
     return false;
 }
 
-// The problem with one line, or empty when it parsed.
+// The problem with one line, in the user's Japanese, or empty when it parsed.
 std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
     std::string_view rest;
     const std::string_view command = FirstWord(line, &rest);
@@ -82,7 +82,7 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         std::string_view text;
         const std::string_view idWord = FirstWord(Trim(rest), &text);
         if (!ParseId(idWord, &action->id))
-            return "'" + std::string(command) + "' needs a control id";
+            return "'" + std::string(command) + "' にはコントロール ID が必要です";
         if (command == "click") {
             action->kind = Kind::Click;
         } else if (command == "focus") {
@@ -90,32 +90,32 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         } else {
             action->kind = Kind::Type;
             const auto cp932 = Utf8ToCp932(text);
-            if (!cp932) return "the text has no code page 932 form";
+            if (!cp932) return "文字列をコードページ 932 で表せません";
             action->text = *cp932;
             return {};
         }
-        if (!Trim(text).empty()) return "unexpected text after the control id";
+        if (!Trim(text).empty()) return "コントロール ID の後に余分な文字列があります";
         return {};
     }
     if (command == "key") {
         action->kind = Kind::Key;
         if (!ParseKey(Trim(rest), action)) {
-            return "unknown key (use [Shift+|Ctrl+|Alt+]Enter, F12, Esc, Tab or F4)";
+            return "不明なキーです ([Shift+|Ctrl+|Alt+] と Enter, F12, Esc, Tab, F4 のいずれか)";
         }
         return {};
     }
     if (command == "answer") {
         action->kind = Kind::Answer;
         const std::string_view word = Trim(rest);
-        if (word != "yes" && word != "no") return "'answer' needs yes or no";
+        if (word != "yes" && word != "no") return "'answer' には yes か no が必要です";
         action->yes = word == "yes";
         return {};
     }
     if (command == "save") {
         action->kind = Kind::Save;
         rest = Trim(rest);
-        if (rest.empty()) return "'save' needs a path";
-        if (!Utf8ToCp932(rest)) return "the path has no code page 932 form";
+        if (rest.empty()) return "'save' にはパスが必要です";
+        if (!Utf8ToCp932(rest)) return "パスをコードページ 932 で表せません";
         // As a file chooser hands over a name: taken only when it converts back to itself; a
         // name that only a one-way form reaches is chosen, but the system cannot name it.
         if (const auto cp932 = NameToCp932(rest)) {
@@ -128,10 +128,10 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
     }
     if (command == "cancel") {
         action->kind = Kind::Cancel;
-        if (!Trim(rest).empty()) return "unexpected text after 'cancel'";
+        if (!Trim(rest).empty()) return "'cancel' の後に余分な文字列があります";
         return {};
     }
-    return "unknown action '" + std::string(command) + "'";
+    return "不明な操作 '" + std::string(command) + "' です";
 }
 
 }  // namespace
@@ -156,8 +156,7 @@ bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Actio
         const std::string problem = ParseLine(line, &action);
         if (!problem.empty()) {
             if (error)
-                *error =
-                    "line " + std::to_string(number) + ": " + problem + ": " + std::string(line);
+                *error = std::to_string(number) + " 行目: " + problem + ": " + std::string(line);
             return false;
         }
         actions->push_back(std::move(action));

@@ -8,7 +8,7 @@
 
 namespace ferrolin {
 
-// False with `error` naming the first malformed line ("line 3: ...").
+// False with `error` naming the first malformed line ("3 行目: ...").
 bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Action>* actions,
                  std::string* error);
 

@@ -35,9 +35,11 @@ std::optional<DriveMapFault> DriveMap::LoadCurrent() {
         SetCurrent(Default());
         return std::nullopt;
     }
-    DriveMapFault fault{file, {}};
+    DriveMapFault fault{file, {}, DriveMapRule::None};
     std::optional<DriveMap> map;
-    if (const auto text = ReadWholeUnixFile(file)) map = FromIniText(*text, &fault.line);
+    if (const auto text = ReadWholeUnixFile(file)) {
+        map = FromIniText(*text, &fault.line, &fault.broken);
+    }
     SetCurrent(map ? std::move(*map) : DriveMap());
     if (map) return std::nullopt;
     return fault;

@@ -145,15 +145,20 @@ DriveMap DriveMap::Default() {
     return map;
 }
 
-std::optional<DriveMap> DriveMap::FromIniText(const std::string& text, std::string* faultLine) {
+std::optional<DriveMap> DriveMap::FromIniText(const std::string& text, std::string* faultLine,
+                                              DriveMapRule* broken) {
     DriveMap map = Default();
-    auto fault = [&](const std::string& key, const std::string& value) {
+    auto fault = [&](const std::string& key, const std::string& value, DriveMapRule rule) {
         if (faultLine) *faultLine = key + "=" + value;
+        if (broken) *broken = rule;
         return std::nullopt;
     };
+    auto absolute = [](const std::string& folder) { return !folder.empty() && folder[0] == '/'; };
     const IniText ini = IniText::Parse(text);
     for (const auto& [key, value] : ini.Entries("Drives")) {
-        if (key.size() != 1 || !IsLetter(key[0])) return fault(key, value);
+        if (key.size() != 1 || !IsLetter(key[0])) {
+            return fault(key, value, DriveMapRule::DriveLetter);
+        }
         const std::size_t comma = value.rfind(',');
         std::string folder = value;
         std::optional<DriveKind> kind = DriveKind::Fixed;
@@ -161,15 +166,15 @@ std::optional<DriveMap> DriveMap::FromIniText(const std::string& text, std::stri
             kind = KindNamed(value.substr(comma + 1));
             folder = value.substr(0, comma);
         }
-        if (!kind || folder.empty() || folder.front() != '/') return fault(key, value);
+        if (!kind) return fault(key, value, DriveMapRule::DriveType);
+        if (!absolute(folder)) return fault(key, value, DriveMapRule::Folder);
         const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
         map.drives[letter] = DriveEntry{NormaliseFolder(folder), *kind};
     }
     for (const auto& [key, value] : ini.Entries("Shares")) {
         const auto share = Utf8ToCp932(key);
-        if (!share || !IsShareName(*share) || value.empty() || value.front() != '/') {
-            return fault(key, value);
-        }
+        if (!share || !IsShareName(*share)) return fault(key, value, DriveMapRule::ShareName);
+        if (!absolute(value)) return fault(key, value, DriveMapRule::Folder);
         map.shares[LowerAscii(*share)] = NormaliseFolder(value);
     }
     return map;

@@ -27,10 +27,20 @@ struct DriveEntry {
     DriveKind kind = DriveKind::Fixed;
 };
 
+// The rule a wrong entry of the drive map breaks.
+enum class DriveMapRule {
+    None,         // no entry is at fault (the file cannot be read, or the map was taken)
+    DriveLetter,  // a [Drives] key that is not one letter
+    DriveType,    // a type that is not fixed, removable, remote, cdrom or ramdisk
+    ShareName,    // a [Shares] key that is not \\server\share
+    Folder,       // a folder that is not an absolute path
+};
+
 // Why a named drive map was not taken: the file cannot be read, or one of its entries is wrong.
 struct DriveMapFault {
     std::string file;  // as FERROLIN_DRIVES names it
     std::string line;  // the entry at fault ("key=value"); empty when the file cannot be read
+    DriveMapRule broken = DriveMapRule::None;  // the rule that entry breaks
 };
 
 class DriveMap {
@@ -47,9 +57,11 @@ public:
     // Reads the map from an INI text. An entry of [Drives] must be one letter = an absolute
     // folder with an optional ",type" (fixed, removable, remote, cdrom, ramdisk); an entry of
     // [Shares] must be \\server\share = an absolute folder. None, with the entry at fault in
-    // `faultLine`, when one is not; other sections and lines are ignored.
+    // `faultLine` and the rule it breaks in `broken`, when one is not; other sections and lines
+    // are ignored.
     static std::optional<DriveMap> FromIniText(const std::string& text,
-                                               std::string* faultLine = nullptr);
+                                               std::string* faultLine = nullptr,
+                                               DriveMapRule* broken = nullptr);
     static DriveMap Default();  // Z: = "/" fixed
 
     // The entry of a drive letter (either case) or of a share; null when the map has none.

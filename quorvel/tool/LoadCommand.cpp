@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/text/TerminalText.h"
 #include "quorvel/engine/store/StoreContract.h"
@@ -73,9 +74,27 @@ std::string CheckStore(const std::string& path) {
     return error;
 }
 
+// A fixture that refers to a table of the contract the store does not have, or leaves one out,
+// was written without the contract before its data: the line says how a store is made.
+bool LacksTheContract(const std::string& error) {
+    if (error.find("not a host store: missing table ") != std::string::npos) return true;
+    constexpr std::string_view kNoSuchTable = "no such table: ";
+    const std::size_t at = error.find(kNoSuchTable);
+    if (at == std::string::npos) return false;
+    std::string table = error.substr(at + kNoSuchTable.size());
+    if (table.rfind("main.", 0) == 0) table.erase(0, 5);
+    return IsContractTable(table);
+}
+
 std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
     std::string error = FillStore(path, fixture);
-    return error.empty() ? CheckStore(path) : error;
+    if (error.empty()) error = CheckStore(path);
+    if (LacksTheContract(error)) {
+        error +=
+            " (a store is the contract first: quorvel-host schema, then the data; see "
+            "docs/stand-in-host.md)";
+    }
+    return error;
 }
 
 }  // namespace

@@ -82,13 +82,15 @@ TEST_F(TargetCheckTest, AcceptsOnlyProgramLevelTwo) {
 }
 
 TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
-    // Each passes an existence test but holds no level to read; none may read as the default
-    // level and send the user to update the target, nor hang the check.
+    // Each but the first passes an existence test but holds no level to read; none may read as
+    // the default level and send the user to update the target, nor hang the check. Standard
+    // error says where the file was looked for, by the path the system names it.
     const auto definition = programFolder.Path() / "VantoroDef.ini";
     const struct {
         const char* name;
         std::function<void()> make;
     } cases[] = {
+        {"missing", [] {}},
         {"folder", [&] { std::filesystem::create_directory(definition); }},
         // Windows' folders hold no FIFO: there the row finds no file at all.
         {"pipe",
@@ -109,9 +111,15 @@ TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
         c.make();
         host.connection.messages.clear();
 
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(MakeApp("").CheckTargetInstallation(1), 0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
         ASSERT_EQ(host.connection.messages.size(), 1u);
         EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
+        char line[1024];
+        std::snprintf(line, sizeof line, app_text::kDefinitionFileMissing, "FerrolinBasic",
+                      NativeName(std::filesystem::current_path() / "VantoroDef.ini").c_str());
+        EXPECT_EQ(err, line);
     }
 }
 

@@ -67,6 +67,13 @@ const std::vector<TableColumns>& ContractTables() {
 
 }  // namespace
 
+bool IsContractTable(const std::string& name) {
+    for (const TableColumns& table : ContractTables()) {
+        if (sqlite3_stricmp(table.table.c_str(), name.c_str()) == 0) return true;
+    }
+    return false;
+}
+
 std::string CheckContract(sqlite3* db) {
     const auto& tables = ContractTables();
     if (tables.empty()) return "the store contract could not be read";

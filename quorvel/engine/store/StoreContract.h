@@ -14,6 +14,9 @@ namespace quorvel {
 // that CheckContract reads them against come from the one text.
 const char* ContractSchemaSql();
 
+// Whether the contract has a table of this name (compared as SQLite compares names).
+bool IsContractTable(const std::string& name);
+
 // Empty when `db` has every table and column of the contract; otherwise a message naming the
 // first missing table or column.
 std::string CheckContract(sqlite3* db);

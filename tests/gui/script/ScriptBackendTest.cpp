@@ -180,14 +180,14 @@ TEST(ScriptBackendTest, AMalformedLineIsReportedWithItsNumber) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"click 22\nfrob 3\n", "line 2: unknown action 'frob': frob 3"},
-        {"# c\ntype x 1\n", "line 2: 'type' needs a control id: type x 1"},
-        {"key Meta+Enter\n", "line 1: unknown key"},
-        {"\n\nanswer maybe\n", "line 3: 'answer' needs yes or no"},
-        {"save   \n", "line 1: 'save' needs a path"},
-        {"save C:\\\xFF.xml\n", "line 1: the path has no code page 932 form"},
-        {"save C:\\\xF0\x9F\x93\x84.xml\n", "line 1: the path has no code page 932 form"},
-        {"click 22 now\n", "line 1: unexpected text after the control id"},
+        {"click 22\nfrob 3\n", "2 行目: 不明な操作 'frob' です: frob 3"},
+        {"# c\ntype x 1\n", "2 行目: 'type' にはコントロール ID が必要です: type x 1"},
+        {"key Meta+Enter\n", "1 行目: 不明なキーです"},
+        {"\n\nanswer maybe\n", "3 行目: 'answer' には yes か no が必要です"},
+        {"save   \n", "1 行目: 'save' にはパスが必要です"},
+        {"save C:\\\xFF.xml\n", "1 行目: パスをコードページ 932 で表せません"},
+        {"save C:\\\xF0\x9F\x93\x84.xml\n", "1 行目: パスをコードページ 932 で表せません"},
+        {"click 22 now\n", "1 行目: コントロール ID の後に余分な文字列があります"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -199,7 +199,7 @@ TEST(ScriptBackendTest, AMalformedLineIsReportedWithItsNumber) {
     for (const char* path : {"/nonexistent/ui-script", "/tmp", "/dev/zero"}) {
         std::string error;
         EXPECT_EQ(ScriptBackend::FromFile(path, &error), nullptr) << path;
-        EXPECT_NE(error.find(path), std::string::npos) << error;
+        EXPECT_EQ(error, "読める通常のファイルではありません") << path;
     }
 }
 

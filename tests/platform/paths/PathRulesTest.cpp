@@ -110,32 +110,38 @@ TEST(PathRootTest, SkipAndStripFindTheRootAsTheShellDoes) {
     }
 }
 
-TEST(DriveMapTest, AWrongEntryIsNamedAndNothingIsTaken) {
+TEST(DriveMapTest, AWrongEntryIsNamedWithTheRuleItBreaksAndNothingIsTaken) {
+    using enum DriveMapRule;
     const struct {
         const char* text;
         const char* fault;  // empty: the map is taken
+        DriveMapRule broken;
     } cases[] = {
-        {"[Drives]\nC=/srv/c\nd=/srv/d,CDROM\n[Shares]\n\\\\s\\h=/mnt/h\n", ""},
-        {"[Other]\nwhatever\n[Drives]\n; a comment\n", ""},
-        {"[Drives]\nCD=/srv/c\n", "CD=/srv/c"},
-        {"[Drives]\n1=/srv/c\n", "1=/srv/c"},
-        {"[Drives]\nC=/srv/c,floppy\n", "C=/srv/c,floppy"},
-        {"[Drives]\nC=srv/c\n", "C=srv/c"},
-        {"[Drives]\nC=\n", "C="},
-        {"[Drives]\nC=,fixed\n", "C=,fixed"},
-        {"[Shares]\n\\\\server=/mnt/s\n", "\\\\server=/mnt/s"},
-        {"[Shares]\n\\\\server\\share\\sub=/mnt/s\n", "\\\\server\\share\\sub=/mnt/s"},
-        {"[Shares]\n\\\\\\share=/mnt/s\n", "\\\\\\share=/mnt/s"},
-        {"[Shares]\n\\\\?\\C:=/mnt/s\n", "\\\\?\\C:=/mnt/s"},
-        {"[Shares]\nserver\\share=/mnt/s\n", "server\\share=/mnt/s"},
-        {"[Shares]\n\\\\server\\a/b=/mnt/s\n", "\\\\server\\a/b=/mnt/s"},  // a/b is no share
-        {"[Shares]\n\\\\s\\h=mnt\n", "\\\\s\\h=mnt"},
+        {"[Drives]\nC=/srv/c\nd=/srv/d,CDROM\n[Shares]\n\\\\s\\h=/mnt/h\n", "", None},
+        {"[Other]\nwhatever\n[Drives]\n; a comment\n", "", None},
+        {"[Drives]\nCD=/srv/c\n", "CD=/srv/c", DriveLetter},
+        {"[Drives]\n1=/srv/c\n", "1=/srv/c", DriveLetter},
+        {"[Drives]\nC=/srv/c,floppy\n", "C=/srv/c,floppy", DriveType},
+        {"[Drives]\nC=srv/c,floppy\n", "C=srv/c,floppy", DriveType},  // the type is read first
+        {"[Drives]\nC=srv/c\n", "C=srv/c", Folder},
+        {"[Drives]\nC=\n", "C=", Folder},
+        {"[Drives]\nC=,fixed\n", "C=,fixed", Folder},
+        {"[Shares]\n\\\\server=/mnt/s\n", "\\\\server=/mnt/s", ShareName},
+        {"[Shares]\n\\\\server\\share\\sub=/mnt/s\n", "\\\\server\\share\\sub=/mnt/s", ShareName},
+        {"[Shares]\n\\\\\\share=/mnt/s\n", "\\\\\\share=/mnt/s", ShareName},
+        {"[Shares]\n\\\\?\\C:=/mnt/s\n", "\\\\?\\C:=/mnt/s", ShareName},
+        {"[Shares]\nserver\\share=/mnt/s\n", "server\\share=/mnt/s", ShareName},
+        {"[Shares]\n\\\\server\\a/b=/mnt/s\n", "\\\\server\\a/b=/mnt/s",
+         ShareName},  // a/b is no share
+        {"[Shares]\n\\\\s\\h=mnt\n", "\\\\s\\h=mnt", Folder},
     };
     for (const auto& c : cases) {
         std::string fault;
-        const auto map = DriveMap::FromIniText(c.text, &fault);
+        DriveMapRule broken = None;
+        const auto map = DriveMap::FromIniText(c.text, &fault, &broken);
         EXPECT_EQ(map.has_value(), *c.fault == '\0') << c.text;
         EXPECT_EQ(fault, c.fault) << c.text;
+        EXPECT_EQ(broken, c.broken) << c.text;
     }
     const auto map = DriveMap::FromIniText(cases[0].text).value();
     EXPECT_EQ(map.FindDrive('d')->kind, DriveKind::Cdrom);

@@ -141,6 +141,8 @@ TEST_F(DriveMapLoadTest, ANamedMapThatCannotBeTakenMapsNothing) {
         if (fault) {
             EXPECT_EQ(fault->file, c.file);
             EXPECT_EQ(fault->line, *c.faultLine);
+            EXPECT_EQ(fault->broken,
+                      c.faultLine->empty() ? DriveMapRule::None : DriveMapRule::DriveType);
             EXPECT_EQ(ToUnixPath("Z:\\tmp\\x"), std::nullopt) << c.file;
         } else {
             EXPECT_EQ(ToUnixPath("C:\\x").value(), "/srv/c/x");

@@ -41,6 +41,12 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
         {"CREATE TABLE host_setting (key TEXT, value TEXT);", 1, "missing table user_selection"},
         {schema + "\n\nINSERT INTO nowhere VALUES (1);", 1, "line "},
         {"", 1, "missing table host_setting"},
+        // Data without the contract before it: the line says how a store is made. A table the
+        // contract does not have is no such case.
+        {"INSERT INTO host_setting VALUES ('current_user', '鈴木');", 1,
+         "line 1: no such table: host_setting (a store is the contract first: quorvel-host "
+         "schema, then the data; see docs/stand-in-host.md)\n"},
+        {schema + "INSERT INTO nowhere VALUES (1);", 1, "no such table: nowhere\n"},
     };
     WriteFileBytes(store, "old contents");
     for (const Case& c : cases) {
