@@ -110,22 +110,28 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
 #endif
     }
 
+    // The script is read whole before the host is touched too: a malformed one ends the run with
+    // its line, nothing shown or sent.
+    std::unique_ptr<ScriptBackend> script;
+    if (choice.kind == BackendChoice::Script) {
+        std::string error;
+        script = ScriptBackend::FromFile(choice.scriptPath, &error);
+        if (!script) {
+            std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
+                         TerminalText(choice.scriptPath).c_str(), TerminalText(error).c_str());
+            return kResultFailed;
+        }
+    }
+
     quorvel::InstallStandInHost();
     const std::unique_ptr<IWindowTransport> transport = MakeHostWindowTransport();
     SetWindowTransport(transport.get());
 
     int status = kResultFailed;
-    if (choice.kind == BackendChoice::Script) {
-        std::string error;
-        std::unique_ptr<ScriptBackend> script = ScriptBackend::FromFile(choice.scriptPath, &error);
-        if (!script) {
-            std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
-                         TerminalText(choice.scriptPath).c_str(), TerminalText(error).c_str());
-        } else {
-            SetWindowBackend(script.get());
-            status = RunLinkApp(edition, commandLine);
-            SetWindowBackend(nullptr);
-        }
+    if (script) {
+        SetWindowBackend(script.get());
+        status = RunLinkApp(edition, commandLine);
+        SetWindowBackend(nullptr);
     } else {
         const std::function<int()> run = [&] { return RunLinkApp(edition, commandLine); };
         if (!desktop.run(argc, argv, run, &status)) {
