@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<ScriptBackend::Action> actions;
     std::string error;
     if (!ParseScript(script, &actions, &error)) {
-        // A refused script names the line at fault.
-        FUZZ_CHECK(error.rfind("line ", 0) == 0);
+        // A refused script names the line at fault: "N 行目: ".
+        const std::size_t mark = error.find(" 行目: ");
+        FUZZ_CHECK(mark != std::string::npos && mark > 0 &&
+                   error.find_first_not_of("0123456789") == mark);
         return 0;
     }
     FUZZ_CHECK(error.empty());
