@@ -321,9 +321,8 @@ void ReadDataSet(EngineAnswers& answers, quorvel::HostStore& store, const DataSe
 EngineAnswers AskEngine(const char* uri, sqlite3* db, bool accepted) {
     EngineAnswers answers;
     quorvel::HostStore store;
-    std::string error;
-    if (!store.OpenPath(uri, &error)) {
-        std::fprintf(stderr, "the engine cannot open the store: %s\n", error.c_str());
+    if (auto opened = store.OpenPath(uri); !opened) {
+        std::fprintf(stderr, "the engine cannot open the store: %s\n", opened.Why().c_str());
         std::abort();
     }
 
@@ -430,9 +429,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Store& store = OpenStore(contractTypes);
     FillStore(store, fixture);
-    const std::string problem = quorvel::CheckStoreRows(store.db);
-    FUZZ_CHECK(problem.empty() || IsOneLineAboutATable(problem));
-    const bool accepted = problem.empty();
+    const ferrolin::Result<void> checked = quorvel::CheckStoreRows(store.db);
+    FUZZ_CHECK(checked || IsOneLineAboutATable(checked.Why()));
+    const bool accepted = checked.Ok();
 
     CaughtStderr caught;
     const EngineAnswers answers = AskEngine(store.uri, store.db, accepted);

@@ -14,16 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Kind = ScriptBackend::Action::Kind;
     const std::string script = fuzz::AsText(data, size);
 
-    std::vector<ScriptBackend::Action> actions;
-    std::string error;
-    if (!ParseScript(script, &actions, &error)) {
+    const auto parsed = ParseScript(script);
+    if (!parsed) {
         // A refused script names the line at fault: "N 行目: ".
+        const std::string& error = parsed.Why();
         const std::size_t mark = error.find(" 行目: ");
         FUZZ_CHECK(mark != std::string::npos && mark > 0 &&
                    error.find_first_not_of("0123456789") == mark);
         return 0;
     }
-    FUZZ_CHECK(error.empty());
+    const std::vector<ScriptBackend::Action>& actions = *parsed;
 
     int lines = 0;
     for (char c : script) lines += c == '\n' ? 1 : 0;

@@ -114,13 +114,13 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     // its line, nothing shown or sent.
     std::unique_ptr<ScriptBackend> script;
     if (choice.kind == BackendChoice::Script) {
-        std::string error;
-        script = ScriptBackend::FromFile(choice.scriptPath, &error);
-        if (!script) {
+        auto read = ScriptBackend::FromFile(choice.scriptPath);
+        if (!read) {
             std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
-                         TerminalText(choice.scriptPath).c_str(), TerminalText(error).c_str());
+                         TerminalText(choice.scriptPath).c_str(), TerminalText(read.Why()).c_str());
             return kResultFailed;
         }
+        script = std::move(*read);
     }
 
     quorvel::InstallStandInHost();

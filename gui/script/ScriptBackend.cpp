@@ -38,26 +38,21 @@ std::string Quoted(const std::string& cp932) { return "\"" + TranscriptText(cp93
 
 }  // namespace
 
-std::unique_ptr<ScriptBackend> ScriptBackend::FromFile(const std::string& unixPath,
-                                                       std::string* error,
-                                                       std::ostream* transcript) {
+Result<std::unique_ptr<ScriptBackend>> ScriptBackend::FromFile(const std::string& unixPath,
+                                                               std::ostream* transcript) {
     // A folder, a FIFO or a device is no script: refused as a missing file is, never read as
     // an empty one or without end.
     const auto text = ReadWholeUnixFile(unixPath);
-    if (!text) {
-        if (error) *error = "読める通常のファイルではありません";
-        return nullptr;
-    }
-    return FromText(*text, error, transcript);
+    if (!text) return Failure{"読める通常のファイルではありません"};
+    return FromText(*text, transcript);
 }
 
-std::unique_ptr<ScriptBackend> ScriptBackend::FromText(const std::string& utf8Script,
-                                                       std::string* error,
-                                                       std::ostream* transcript) {
-    std::vector<Action> actions;
-    if (!ParseScript(utf8Script, &actions, error)) return nullptr;
+Result<std::unique_ptr<ScriptBackend>> ScriptBackend::FromText(const std::string& utf8Script,
+                                                               std::ostream* transcript) {
+    auto actions = ParseScript(utf8Script);
+    if (!actions) return actions.Fault();
     return std::unique_ptr<ScriptBackend>(
-        new ScriptBackend(std::move(actions), transcript ? *transcript : std::cerr));
+        new ScriptBackend(std::move(*actions), transcript ? *transcript : std::cerr));
 }
 
 ScriptBackend::ScriptBackend(std::vector<Action> actions, std::ostream& transcript)

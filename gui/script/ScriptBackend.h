@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "platform/window/WindowBackend.h"
 
 namespace ferrolin {
@@ -29,13 +30,13 @@ public:
         bool unnamable = false;
     };
 
-    // Reads a script file (UTF-8). Null with `error` set to why, in the user's Japanese (naming
-    // the line; the caller names the file), when the file cannot be read or a line is malformed.
-    static std::unique_ptr<ScriptBackend> FromFile(const std::string& unixPath, std::string* error,
-                                                   std::ostream* transcript = nullptr);
-    static std::unique_ptr<ScriptBackend> FromText(const std::string& utf8Script,
-                                                   std::string* error,
-                                                   std::ostream* transcript = nullptr);
+    // Reads a script file (UTF-8). The back end (never null), or why not, in the user's Japanese
+    // (naming the line; the caller names the file), when the file cannot be read or a line is
+    // malformed.
+    static Result<std::unique_ptr<ScriptBackend>> FromFile(const std::string& unixPath,
+                                                           std::ostream* transcript = nullptr);
+    static Result<std::unique_ptr<ScriptBackend>> FromText(const std::string& utf8Script,
+                                                           std::ostream* transcript = nullptr);
 
     // True once the script did not match what was asked of it.
     bool HadError() const { return m_failed; }

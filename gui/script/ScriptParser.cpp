@@ -74,15 +74,15 @@ bool ParseKey(std::string_view spec, ScriptBackend::Action* action) {
     return false;
 }
 
-// The problem with one line, in the user's Japanese, or empty when it parsed.
-std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
+// The line's action, or its problem in the user's Japanese.
+Result<void> ParseLine(std::string_view line, ScriptBackend::Action* action) {
     std::string_view rest;
     const std::string_view command = FirstWord(line, &rest);
     if (command == "type" || command == "click" || command == "focus") {
         std::string_view text;
         const std::string_view idWord = FirstWord(Trim(rest), &text);
         if (!ParseId(idWord, &action->id))
-            return "'" + std::string(command) + "' にはコントロール ID が必要です";
+            return Failure{"'" + std::string(command) + "' にはコントロール ID が必要です"};
         if (command == "click") {
             action->kind = Kind::Click;
         } else if (command == "focus") {
@@ -90,32 +90,33 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         } else {
             action->kind = Kind::Type;
             const auto cp932 = Utf8ToCp932(text);
-            if (!cp932) return "文字列をコードページ 932 で表せません";
+            if (!cp932) return Failure{"文字列をコードページ 932 で表せません"};
             action->text = *cp932;
             return {};
         }
-        if (!Trim(text).empty()) return "コントロール ID の後に余分な文字列があります";
+        if (!Trim(text).empty()) return Failure{"コントロール ID の後に余分な文字列があります"};
         return {};
     }
     if (command == "key") {
         action->kind = Kind::Key;
         if (!ParseKey(Trim(rest), action)) {
-            return "不明なキーです ([Shift+|Ctrl+|Alt+] と Enter, F12, Esc, Tab, F4 のいずれか)";
+            return Failure{
+                "不明なキーです ([Shift+|Ctrl+|Alt+] と Enter, F12, Esc, Tab, F4 のいずれか)"};
         }
         return {};
     }
     if (command == "answer") {
         action->kind = Kind::Answer;
         const std::string_view word = Trim(rest);
-        if (word != "yes" && word != "no") return "'answer' には yes か no が必要です";
+        if (word != "yes" && word != "no") return Failure{"'answer' には yes か no が必要です"};
         action->yes = word == "yes";
         return {};
     }
     if (command == "save") {
         action->kind = Kind::Save;
         rest = Trim(rest);
-        if (rest.empty()) return "'save' にはパスが必要です";
-        if (!Utf8ToCp932(rest)) return "パスをコードページ 932 で表せません";
+        if (rest.empty()) return Failure{"'save' にはパスが必要です"};
+        if (!Utf8ToCp932(rest)) return Failure{"パスをコードページ 932 で表せません"};
         // As a file chooser hands over a name: taken only when it converts back to itself; a
         // name that only a one-way form reaches is chosen, but the system cannot name it.
         if (const auto cp932 = NameToCp932(rest)) {
@@ -128,19 +129,18 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
     }
     if (command == "cancel") {
         action->kind = Kind::Cancel;
-        if (!Trim(rest).empty()) return "'cancel' の後に余分な文字列があります";
+        if (!Trim(rest).empty()) return Failure{"'cancel' の後に余分な文字列があります"};
         return {};
     }
-    return "不明な操作 '" + std::string(command) + "' です";
+    return Failure{"不明な操作 '" + std::string(command) + "' です"};
 }
 
 }  // namespace
 
 // Blanks around a line are ignored (so TEXT and PATH never end in one); a line whose first
 // non-blank character is '#' is a comment, a '#' anywhere else is part of the text.
-bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Action>* actions,
-                 std::string* error) {
-    actions->clear();
+Result<std::vector<ScriptBackend::Action>> ParseScript(const std::string& utf8Script) {
+    std::vector<ScriptBackend::Action> actions;
     std::istringstream in(utf8Script);
     std::string raw;
     int number = 0;
@@ -153,15 +153,13 @@ bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Actio
         if (Trim(line).empty() || line.front() == '#') continue;
         ScriptBackend::Action action;
         action.line = number;
-        const std::string problem = ParseLine(line, &action);
-        if (!problem.empty()) {
-            if (error)
-                *error = std::to_string(number) + " 行目: " + problem + ": " + std::string(line);
-            return false;
+        if (auto parsed = ParseLine(line, &action); !parsed) {
+            return Failure{std::to_string(number) + " 行目: " + parsed.Why() + ": " +
+                           std::string(line)};
         }
-        actions->push_back(std::move(action));
+        actions.push_back(std::move(action));
     }
-    return true;
+    return actions;
 }
 
 }  // namespace ferrolin

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "gui/script/ScriptBackend.h"
+#include "platform/result/Result.h"
 
 namespace ferrolin {
 
-// False with `error` naming the first malformed line ("3 行目: ...").
-bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Action>* actions,
-                 std::string* error);
+// The script's actions, or a failure naming its first malformed line ("3 行目: ...").
+Result<std::vector<ScriptBackend::Action>> ParseScript(const std::string& utf8Script);
 
 }  // namespace ferrolin

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace quorvel {
@@ -74,25 +76,23 @@ public:
     FixtureRunner& operator=(const FixtureRunner&) = delete;
     ~FixtureRunner() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
 
-    std::string Run(FixtureStatements& statements) {
+    ferrolin::Result<void> Run(FixtureStatements& statements) {
         for (;;) {
             switch (statements.Next()) {
                 case FixtureStatements::Step::End:
                     return Finish();
                 case FixtureStatements::Step::Error:
-                    return statements.Error();
+                    return ferrolin::Failure{statements.Error()};
                 case FixtureStatements::Step::Statement:
                     break;
             }
-            if (std::string error = RunText(statements.Text(), statements.Line()); !error.empty()) {
-                return error;
-            }
+            if (auto ran = RunText(statements.Text(), statements.Line()); !ran) return ran;
         }
     }
 
 private:
     // `text` is one statement as the fixture splits, which SQLite may still read as several.
-    std::string RunText(std::string_view text, std::int64_t line) {
+    ferrolin::Result<void> RunText(std::string_view text, std::int64_t line) {
         const char* at = text.data();
         const char* const end = text.data() + text.size();
         for (;;) {
@@ -103,40 +103,43 @@ private:
             sqlite3_stmt* stmt = nullptr;
             const char* tail = nullptr;
             int rc = sqlite3_prepare_v2(m_db, start, static_cast<int>(end - start), &stmt, &tail);
-            std::string error;
+            std::optional<std::string> error;
             if (rc != SQLITE_OK) {
                 error = sqlite3_errmsg(m_db);
             } else if (stmt != nullptr) {
                 if (m_kind == Kind::Other && IsVacuum(start, end))
                     m_kind = Kind::OutsideTransaction;
-                error = Prepare(startLine);
-                if (error.empty()) {
+                if (auto prepared = Prepare(startLine); !prepared) {
+                    error = prepared.Why();
+                } else {
                     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                     }
                     if (rc != SQLITE_DONE) error = sqlite3_errmsg(m_db);
                 }
             }
             sqlite3_finalize(stmt);
-            if (!error.empty()) return "line " + std::to_string(startLine) + ": " + error;
+            if (error) {
+                return ferrolin::Failure{"line " + std::to_string(startLine) + ": " + *error};
+            }
             if (tail == nullptr || tail <= start) return {};
             at = tail;
         }
     }
 
     // Sets up the transaction that the statement prepared last runs in.
-    std::string Prepare(std::int64_t line) {
+    ferrolin::Result<void> Prepare(std::int64_t line) {
         const Kind kind = m_kind;  // the load's own statements below are classified too
         switch (kind) {
             case Kind::Other:
                 if (!m_own && sqlite3_get_autocommit(m_db)) {
-                    if (!Exec("BEGIN")) return sqlite3_errmsg(m_db);
+                    if (!Exec("BEGIN")) return ferrolin::Failure{sqlite3_errmsg(m_db)};
                     m_own = true;
                 }
                 return {};
             case Kind::Begin:
             case Kind::OutsideTransaction:
                 if (m_own) {
-                    if (!Exec("COMMIT")) return sqlite3_errmsg(m_db);
+                    if (!Exec("COMMIT")) return ferrolin::Failure{sqlite3_errmsg(m_db)};
                     m_own = false;
                 }
                 if (kind == Kind::Begin && sqlite3_get_autocommit(m_db)) m_fixtureBegan = line;
@@ -146,21 +149,24 @@ private:
                 // The fixture has no transaction of its own: SQLite would say so, and ending the
                 // load's instead would commit or drop rows that the fixture never asked about.
                 if (m_own) {
-                    return kind == Kind::Commit ? "cannot commit - no transaction is active"
-                                                : "cannot rollback - no transaction is active";
+                    return ferrolin::Failure{kind == Kind::Commit
+                                                 ? "cannot commit - no transaction is active"
+                                                 : "cannot rollback - no transaction is active"};
                 }
                 return {};
         }
         return {};
     }
 
-    std::string Finish() {
+    ferrolin::Result<void> Finish() {
         if (m_own) {
-            if (!Exec("COMMIT")) return std::string("cannot commit: ") + sqlite3_errmsg(m_db);
+            if (!Exec("COMMIT")) {
+                return ferrolin::Failure{std::string("cannot commit: ") + sqlite3_errmsg(m_db)};
+            }
             m_own = false;
         } else if (!sqlite3_get_autocommit(m_db)) {
-            return "line " + std::to_string(m_fixtureBegan) +
-                   ": the transaction begun here is never committed";
+            return ferrolin::Failure{"line " + std::to_string(m_fixtureBegan) +
+                                     ": the transaction begun here is never committed"};
         }
         return {};
     }
@@ -178,7 +184,7 @@ private:
 
 }  // namespace
 
-std::string RunFixture(sqlite3* db, FixtureStatements& statements) {
+ferrolin::Result<void> RunFixture(sqlite3* db, FixtureStatements& statements) {
     return FixtureRunner(db).Run(statements);
 }
 

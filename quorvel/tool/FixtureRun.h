@@ -8,16 +8,15 @@
 
 #include <sqlite3.h>
 
-#include <string>
-
+#include "platform/result/Result.h"
 #include "quorvel/tool/FixtureStatements.h"
 
 namespace quorvel {
 
-// Empty when every statement ran and all is committed; otherwise one line such as
+// Success when every statement ran and all is committed; otherwise one line such as
 // "line 12: no such table: nowhere", naming the line on which the failing statement starts.
 // A fixture whose own transaction is still open at its end fails too: its rows would otherwise
 // be lost, or kept, without a word.
-std::string RunFixture(sqlite3* db, FixtureStatements& statements);
+ferrolin::Result<void> RunFixture(sqlite3* db, FixtureStatements& statements);
 
 }  // namespace quorvel

@@ -40,44 +40,40 @@ HostWindowListener::~HostWindowListener() {
     }
 }
 
-bool HostWindowListener::Open(ferrolin::HWND window, std::string* error) {
+ferrolin::Result<void> HostWindowListener::Open(ferrolin::HWND window) {
     std::string problem;
     if (ferrolin::CheckHostWindowFolder(true, &problem) !=
         ferrolin::HostWindowFolderState::Private) {
-        *error = "host window folder refused: " + problem;
-        return false;
+        return ferrolin::Failure{"host window folder refused: " + problem};
     }
     const auto path = ferrolin::HostWindowSocketPath(window);
     if (!path) {
-        *error = "socket path too long under " + ferrolin::HostWindowFolderPath();
-        return false;
+        return ferrolin::Failure{"socket path too long under " + ferrolin::HostWindowFolderPath()};
     }
     struct stat info {};
     if (lstat(path->c_str(), &info) == 0) {
         if (!S_ISSOCK(info.st_mode)) {
-            *error = *path + " exists and is not a socket";
-            return false;
+            return ferrolin::Failure{*path + " exists and is not a socket"};
         }
         if (SomeoneListens(*path)) {
-            *error = "another host already listens for window " + std::to_string(window);
-            return false;
+            return ferrolin::Failure{"another host already listens for window " +
+                                     std::to_string(window)};
         }
         unlink(path->c_str());
     }
     const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
-        *error = std::string("socket: ") + std::strerror(errno);
-        return false;
+        return ferrolin::Failure{std::string("socket: ") + std::strerror(errno)};
     }
     const sockaddr_un address = AddressOf(*path);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        *error = "cannot bind " + *path + ": " + std::strerror(errno);
+        ferrolin::Failure failure{"cannot bind " + *path + ": " + std::strerror(errno)};
         close(fd);
-        return false;
+        return failure;
     }
     m_fd = fd;
     m_path = *path;
-    return true;
+    return {};
 }
 
 std::optional<HostWindowListener::Received> HostWindowListener::Poll() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/hostwindow/HostWindowProtocol.h"
+#include "platform/result/Result.h"
 
 namespace quorvel {
 
@@ -16,10 +17,10 @@ public:
     HostWindowListener& operator=(const HostWindowListener&) = delete;
     ~HostWindowListener();
 
-    // Binds the socket for `window`; false and `error` when the folder is not private, the path is
-    // too long, or another host already listens for that window. A socket file left by a host that
+    // Binds the socket for `window`; a failure when the folder is not private, the path is too
+    // long, or another host already listens for that window. A socket file left by a host that
     // died is replaced.
-    bool Open(ferrolin::HWND window, std::string* error);
+    ferrolin::Result<void> Open(ferrolin::HWND window);
     int Fd() const { return m_fd; }
 
     struct Received {

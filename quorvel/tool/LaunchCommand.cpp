@@ -57,17 +57,16 @@ std::string Escaped(const std::string& bytes) {
 }  // namespace
 
 int RunLaunch(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const auto options = ParseLaunchOptions(words, &error);
+    const auto options = ParseLaunchOptions(words);
     if (!options) {
-        err << "quorvel-host launch: " << ferrolin::TerminalText(error) << '\n';
+        err << "quorvel-host launch: " << ferrolin::TerminalText(options.Why()) << '\n';
         return kCannotHost;
     }
     std::optional<HostWindowListener> listener;
     if (options->window) {
         listener.emplace();
-        if (!listener->Open(*options->window, &error)) {
-            err << "quorvel-host: " << ferrolin::TerminalText(error) << '\n';
+        if (auto opened = listener->Open(*options->window); !opened) {
+            err << "quorvel-host: " << ferrolin::TerminalText(opened.Why()) << '\n';
             return kCannotHost;
         }
     }

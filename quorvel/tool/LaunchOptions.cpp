@@ -20,15 +20,13 @@ std::optional<std::string> LaunchOptions::CommandLine() const {
     return std::to_string(*window) + "," + *message + "," + *function + "," + path.value_or("");
 }
 
-std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& words,
-                                                std::string* error) {
+ferrolin::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& words) {
     LaunchOptions options;
     std::size_t i = 0;
     for (; i < words.size() && words[i] != "--"; ++i) {
         const std::string& option = words[i];
         if (i + 1 >= words.size() || words[i + 1] == "--") {
-            *error = option + " needs a value";
-            return std::nullopt;
+            return ferrolin::Failure{option + " needs a value"};
         }
         const std::string& value = words[++i];
         std::optional<std::string>* text = nullptr;
@@ -45,36 +43,32 @@ std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& 
         } else if (option == "--window") {
             std::int32_t window = 0;
             if (!ParseInteger(value, &window)) {
-                *error = "--window needs a signed 32-bit decimal number, not " + value;
-                return std::nullopt;
+                return ferrolin::Failure{"--window needs a signed 32-bit decimal number, not " +
+                                         value};
             }
             options.window = window;
             continue;
         } else {
-            *error = "unknown option " + option;
-            return std::nullopt;
+            return ferrolin::Failure{"unknown option " + option};
         }
         *text = value;
     }
     for (const auto* number : {&options.message, &options.function}) {
         std::int64_t ignored = 0;
         if (*number && !ParseInteger(**number, &ignored)) {
-            *error = "--message and --function need decimal numbers, not " + **number;
-            return std::nullopt;
+            return ferrolin::Failure{"--message and --function need decimal numbers, not " +
+                                     **number};
         }
     }
     const bool fields = options.message || options.function || options.path;
     if (fields && !options.window) {
-        *error = "--message, --function and --path need --window";
-        return std::nullopt;
+        return ferrolin::Failure{"--message, --function and --path need --window"};
     }
     if (options.window && !options.args && (!options.message || !options.function)) {
-        *error = "--window needs --message and --function (or --args)";
-        return std::nullopt;
+        return ferrolin::Failure{"--window needs --message and --function (or --args)"};
     }
     if (i + 1 >= words.size()) {
-        *error = "no program after --";
-        return std::nullopt;
+        return ferrolin::Failure{"no program after --"};
     }
     options.program.assign(words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
     return options;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result/Result.h"
+
 namespace quorvel {
 
 struct LaunchOptions {
@@ -22,8 +24,7 @@ struct LaunchOptions {
     std::optional<std::string> CommandLine() const;
 };
 
-// The options after "launch"; nullopt and `error` when they are not usable.
-std::optional<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& words,
-                                                std::string* error);
+// The options after "launch", or why they are not usable.
+ferrolin::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string>& words);
 
 }  // namespace quorvel

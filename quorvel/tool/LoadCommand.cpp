@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "platform/text/TerminalText.h"
@@ -31,13 +30,13 @@ void NoteSqliteLog(void*, int code, const char*) {
 }
 
 // Runs the fixture into the new database at `path`.
-std::string FillStore(const std::string& path, FixtureStatements& fixture) {
+ferrolin::Result<void> FillStore(const std::string& path, FixtureStatements& fixture) {
     sqlite3* db = nullptr;
-    std::string error;
+    ferrolin::Result<void> filled;
     // The tool has one thread: the connection needs no mutex of its own.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
-        error = sqlite3_errmsg(db);
+        filled = ferrolin::Failure{sqlite3_errmsg(db)};
     } else {
         // The file is new and discarded on failure, so nothing needs to reach the disk while the
         // fixture runs: the whole file is flushed once, before the rename. The journal stays in
@@ -45,33 +44,30 @@ std::string FillStore(const std::string& path, FixtureStatements& fixture) {
         // ROLLBACK must still work.
         sqlite3_exec(db, "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF", nullptr, nullptr,
                      nullptr);
-        error = RunFixture(db, fixture);
+        filled = RunFixture(db, fixture);
     }
     g_fileCloseFailed = false;
-    if ((sqlite3_close(db) != SQLITE_OK || g_fileCloseFailed) && error.empty()) {
-        error = "cannot close the new store";
+    if ((sqlite3_close(db) != SQLITE_OK || g_fileCloseFailed) && filled) {
+        filled = ferrolin::Failure{"cannot close the new store"};
     }
-    return error;
+    return filled;
 }
 
 // Checks the new store on a connection of its own: tables that the fixture made TEMP, or
 // attached, are gone with the connection that ran it, so only what the store holds is checked.
-std::string CheckStore(const std::string& path) {
+ferrolin::Result<void> CheckStore(const std::string& path) {
     sqlite3* db = nullptr;
-    std::string error;
+    ferrolin::Result<void> checked;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK) {
-        error = sqlite3_errmsg(db);
+        checked = ferrolin::Failure{sqlite3_errmsg(db)};
+    } else if (auto contract = CheckContract(db); !contract) {
+        checked = ferrolin::Failure{"not a host store: " + contract.Why()};
     } else {
-        error = CheckContract(db);
-        if (!error.empty()) {
-            error = "not a host store: " + error;
-        } else {
-            error = CheckStoreRows(db);
-        }
+        checked = CheckStoreRows(db);
     }
     sqlite3_close(db);
-    return error;
+    return checked;
 }
 
 // A fixture that refers to a table of the contract the store does not have, or leaves one out,
@@ -86,15 +82,15 @@ bool LacksTheContract(const std::string& error) {
     return IsContractTable(table);
 }
 
-std::string BuildStore(const std::string& path, FixtureStatements& fixture) {
-    std::string error = FillStore(path, fixture);
-    if (error.empty()) error = CheckStore(path);
-    if (LacksTheContract(error)) {
-        error +=
-            " (a store is the contract first: quorvel-host schema, then the data; see "
-            "docs/stand-in-host.md)";
+ferrolin::Result<void> BuildStore(const std::string& path, FixtureStatements& fixture) {
+    ferrolin::Result<void> built = FillStore(path, fixture);
+    if (built) built = CheckStore(path);
+    if (!built && LacksTheContract(built.Why())) {
+        return ferrolin::Failure{built.Why() +
+                                 " (a store is the contract first: quorvel-host schema, then the "
+                                 "data; see docs/stand-in-host.md)"};
     }
-    return error;
+    return built;
 }
 
 }  // namespace
@@ -107,28 +103,28 @@ int RunLoad(const std::string& fixturePath, const std::string& storePath, std::o
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     sqlite3_config(SQLITE_CONFIG_LOG, NoteSqliteLog, nullptr);
     // Read a chunk at a time: a fixture of a large company runs to hundreds of megabytes.
-    std::string error;
-    const FilePtr file(OpenFixture(fixturePath, &error));
-    if (!file) {
+    const ferrolin::Result<std::FILE*> opened = OpenFixture(fixturePath);
+    if (!opened) {
         err << "quorvel-host: cannot read " << ferrolin::TerminalText(fixturePath) << ": "
-            << ferrolin::TerminalText(error) << '\n';
+            << ferrolin::TerminalText(opened.Why()) << '\n';
         return 1;
     }
+    const FilePtr file(*opened);
     FixtureStatements fixture(file.get());
     // Built beside the store and put in its place, so a failed load leaves the old store whole.
-    const std::optional<std::string> temp = CreateFileBeside(storePath, &error);
+    const ferrolin::Result<std::string> temp = CreateFileBeside(storePath);
     if (!temp) {
         err << "quorvel-host: cannot create a file beside " << ferrolin::TerminalText(storePath)
-            << ": " << ferrolin::TerminalText(error) << '\n';
+            << ": " << ferrolin::TerminalText(temp.Why()) << '\n';
         return 1;
     }
-    error = BuildStore(*temp, fixture);
-    if (error.empty()) error = FlushNewStore(*temp);
-    if (error.empty()) error = ReplaceStore(*temp, storePath);
-    if (!error.empty()) {
+    ferrolin::Result<void> loaded = BuildStore(*temp, fixture);
+    if (loaded) loaded = FlushNewStore(*temp);
+    if (loaded) loaded = ReplaceStore(*temp, storePath);
+    if (!loaded) {
         RemoveNewStore(*temp);
         err << "quorvel-host: " << ferrolin::TerminalText(fixturePath) << ": "
-            << ferrolin::TerminalText(error) << '\n';
+            << ferrolin::TerminalText(loaded.Why()) << '\n';
         return 1;
     }
     return 0;

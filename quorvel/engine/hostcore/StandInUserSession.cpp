@@ -12,9 +12,8 @@ namespace quorvel {
 
 std::int32_t StandInUserSession::GetCurUserID(char* userId) {
     if (userId == nullptr) return kEngineBadArgument;
-    std::int32_t fault = kEngineStoreError;
-    const auto user = m_store.TextSetting("current_user", "USER01", &fault);
-    if (!user) return fault;
+    const auto user = m_store.TextSetting("current_user", "USER01");
+    if (!user) return user.Fault().code;
     const std::string cut = ferrolin::CutToWholeChars(*user, ferrolin::kUserIdSize - 1);
     std::memcpy(userId, cut.data(), cut.size());
     userId[cut.size()] = '\0';

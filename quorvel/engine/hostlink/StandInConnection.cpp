@@ -26,19 +26,17 @@ std::string ReplacePackageName(const std::string& text, const std::string& name)
 }
 
 std::int32_t StandInConnection::Initiate() {
-    std::string error;
-    if (!m_store.Open(&error)) {
-        m_store.Report(error);
+    if (auto opened = m_store.Open(); !opened) {
+        m_store.Report(opened.Why());
         return kEngineStoreError;
     }
-    std::int32_t fault = kEngineStoreError;
-    const auto result = m_store.IntSetting("initiate_result", 0, &fault);
-    return result.value_or(fault);
+    const auto result = m_store.IntSetting("initiate_result", 0);
+    return result ? *result : result.Fault().code;
 }
 
 std::int32_t StandInConnection::ExpSysLink() {
-    std::int32_t fault = kEngineStoreError;
-    return m_store.IntSetting("exp_sys_link", 0, &fault).value_or(fault);
+    const auto link = m_store.IntSetting("exp_sys_link", 0);
+    return link ? *link : link.Fault().code;
 }
 
 std::int32_t StandInConnection::DispMsg(ferrolin::HWND owner, const std::string& text,
@@ -46,10 +44,9 @@ std::int32_t StandInConnection::DispMsg(ferrolin::HWND owner, const std::string&
     // The box must still say something when the store cannot be read, so the default name stands;
     // a stored name that breaks the contract is not replaced by a guess: the box is not shown and
     // the call answers 0, as a message box that cannot be shown does.
-    std::int32_t fault = kEngineStoreError;
-    const auto name = m_store.TextSetting("target_package_name", "Vantoro", &fault);
-    if (!name && fault == kEngineBadData) return 0;
-    return ferrolin::MessageBoxA(owner, ReplacePackageName(text, name.value_or("Vantoro")), caption,
+    const auto name = m_store.TextSetting("target_package_name", "Vantoro");
+    if (!name && name.Fault().code == kEngineBadData) return 0;
+    return ferrolin::MessageBoxA(owner, ReplacePackageName(text, name ? *name : "Vantoro"), caption,
                                  type);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/TerminalText.h"
@@ -36,20 +37,17 @@ bool HardenConnection(sqlite3* db) {
 
 HostStore::~HostStore() { Close(); }
 
-bool HostStore::Open(std::string* error) {
-    if (m_db != nullptr) return true;
+ferrolin::Result<void> HostStore::Open() {
+    if (m_db != nullptr) return {};
     const std::optional<std::string> path = StoreVariable();
-    if (!path || path->empty()) {
-        if (error != nullptr) *error = "QUORVEL_STORE names no host store";
-        return false;
-    }
-    return OpenPath(*path, error);
+    if (!path || path->empty()) return ferrolin::Failure{"QUORVEL_STORE names no host store"};
+    return OpenPath(*path);
 }
 
-bool HostStore::OpenPath(const std::string& path, std::string* error) {
-    if (m_db != nullptr) return true;
+ferrolin::Result<void> HostStore::OpenPath(const std::string& path) {
+    if (m_db != nullptr) return {};
     sqlite3* db = nullptr;
-    std::string problem;
+    std::optional<std::string> problem;
     // One thread reads the store (the component has no other), so the connection needs no mutex
     // of its own; without one, the checks' many column reads per row stay cheap.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -57,17 +55,16 @@ bool HostStore::OpenPath(const std::string& path, std::string* error) {
         problem = sqlite3_errmsg(db);
     } else if (!HardenConnection(db)) {
         problem = std::string("cannot be opened defensively: ") + sqlite3_errmsg(db);
-    } else {
-        problem = CheckContract(db);
+    } else if (auto contract = CheckContract(db); !contract) {
+        problem = contract.Why();
     }
-    if (!problem.empty()) {
+    if (problem) {
         sqlite3_close(db);
-        if (error != nullptr) *error = "host store " + path + ": " + problem;
-        return false;
+        return ferrolin::Failure{"host store " + path + ": " + *problem};
     }
     sqlite3_exec(db, kStoreReadPragmas, nullptr, nullptr, nullptr);
     m_db = db;
-    return true;
+    return {};
 }
 
 void HostStore::Close() {
@@ -79,40 +76,41 @@ void HostStore::Close() {
 
 sqlite3* HostStore::Db() {
     if (m_db == nullptr) {
-        std::string error;
-        if (!Open(&error)) Report(error);
+        if (auto opened = Open(); !opened) Report(opened.Why());
     }
     return m_db;
 }
 
-std::optional<std::string> HostStore::TextSetting(std::string_view key,
-                                                  std::string_view defaultValue,
-                                                  std::int32_t* fault) {
+ferrolin::Result<std::string> HostStore::TextSetting(std::string_view key,
+                                                     std::string_view defaultValue) {
     Statement query(Db(), "SELECT key, value FROM host_setting WHERE key = ?1");
     query.BindText(1, key);
     CheckedRows rows(*this, kHostSettingRules, query);
     std::optional<std::string> value;
     for (std::int32_t status; (status = rows.Next()) != kEngineNotFound;) {
-        if (status != kEngineOk) {
-            if (fault != nullptr) *fault = status;
-            return std::nullopt;
-        }
+        // The rows have reported the fault: that line is the failure's.
+        if (status != kEngineOk) return ferrolin::Failure{m_lastReport, status};
         value = rows.Row().Text(1);
     }
-    if (value) return value;
-    return ferrolin::Utf8ToCp932(defaultValue);
+    if (value) return std::move(*value);
+    if (auto fallback = ferrolin::Utf8ToCp932(defaultValue)) return std::move(*fallback);
+    // The engine's own defaults are all code page 932 text; this is a mistake of the caller.
+    return ferrolin::Failure{
+        "the default of host setting " + std::string(key) + " has no code page 932 form",
+        kEngineStoreError};
 }
 
-std::optional<std::int32_t> HostStore::IntSetting(std::string_view key, std::int32_t defaultValue,
-                                                  std::int32_t* fault) {
-    const auto text = TextSetting(key, std::to_string(defaultValue), fault);
-    if (!text) return std::nullopt;
+ferrolin::Result<std::int32_t> HostStore::IntSetting(std::string_view key,
+                                                     std::int32_t defaultValue) {
+    const auto text = TextSetting(key, std::to_string(defaultValue));
+    if (!text) return text.Fault();
     const auto value = ParseNumericSetting(*text);
     if (!value) {
-        Report(NumericSettingProblem(key, *text));
-        if (fault != nullptr) *fault = kEngineBadData;
+        ferrolin::Failure failure{NumericSettingProblem(key, *text), kEngineBadData};
+        Report(failure.why);
+        return failure;
     }
-    return value;
+    return *value;
 }
 
 void HostStore::Report(const std::string& problem) {

@@ -17,17 +17,16 @@ struct TableColumns {
     std::vector<std::string> columns;
 };
 
-// The columns of `table`, none when there is no such table; a schema that cannot be read is
-// said in `error`, never taken for a missing table.
-std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& table,
-                                   std::string* error = nullptr) {
+// The columns of `table`, none when there is no such table; a schema that cannot be read is a
+// failure, never taken for a missing table.
+ferrolin::Result<std::vector<std::string>> ColumnsOf(sqlite3* db, const std::string& table) {
     std::vector<std::string> columns;
     Statement query(db, "SELECT name FROM pragma_table_info(?1)");
     query.BindText(1, table);
     Statement::Step step;
     while ((step = query.Next()) == Statement::Step::Row) columns.push_back(query.Raw(0));
-    if ((step == Statement::Step::Error || query.ValueLost()) && error != nullptr) {
-        *error = ReadFailure(table, query);
+    if (step == Statement::Step::Error || query.ValueLost()) {
+        return ferrolin::Failure{ReadFailure(table, query)};
     }
     return columns;
 }
@@ -56,7 +55,9 @@ const std::vector<TableColumns>& ContractTables() {
                             "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
             while (names.Next() == Statement::Step::Row) {
                 std::string table = names.Raw(0);
-                result.push_back({table, ColumnsOf(db, table)});
+                auto columns = ColumnsOf(db, table);
+                result.push_back(
+                    {table, columns ? std::move(*columns) : std::vector<std::string>()});
             }
         }
         sqlite3_close(db);
@@ -74,23 +75,26 @@ bool IsContractTable(const std::string& name) {
     return false;
 }
 
-std::string CheckContract(sqlite3* db) {
+ferrolin::Result<void> CheckContract(sqlite3* db) {
     const auto& tables = ContractTables();
-    if (tables.empty()) return "the store contract could not be read";
+    if (tables.empty()) return ferrolin::Failure{"the store contract could not be read"};
     Statement probe(db, "SELECT count(*) FROM sqlite_schema");
-    if (probe.Next() != Statement::Step::Row) return "not a readable store: " + probe.Error();
+    if (probe.Next() != Statement::Step::Row) {
+        return ferrolin::Failure{"not a readable store: " + probe.Error()};
+    }
     for (const TableColumns& expected : tables) {
-        std::string error;
-        const std::vector<std::string> present = ColumnsOf(db, expected.table, &error);
-        if (!error.empty()) return error;
-        if (present.empty()) return "missing table " + expected.table;
+        const auto present = ColumnsOf(db, expected.table);
+        if (!present) return present.Fault();
+        if (present->empty()) return ferrolin::Failure{"missing table " + expected.table};
         if (std::string kind = KindOf(db, expected.table); kind != "table") {
-            return "table " + expected.table + " is " + kind + ", not a table";
+            return ferrolin::Failure{"table " + expected.table + " is " + kind + ", not a table"};
         }
         for (const std::string& column : expected.columns) {
             bool found = false;
-            for (const std::string& name : present) found = found || name == column;
-            if (!found) return "table " + expected.table + " has no column " + column;
+            for (const std::string& name : *present) found = found || name == column;
+            if (!found) {
+                return ferrolin::Failure{"table " + expected.table + " has no column " + column};
+            }
         }
     }
     return {};
@@ -100,7 +104,7 @@ namespace {
 
 // Every row of one table, in key order so that a repeated key shows as two rows side by side: one
 // pass, read through the key's index when the store has one.
-std::string CheckTableRows(sqlite3* db, const TableRules& rules) {
+ferrolin::Result<void> CheckTableRows(sqlite3* db, const TableRules& rules) {
     const std::string sql = "SELECT " + ColumnList(rules) + " FROM " + std::string(rules.table) +
                             " ORDER BY " + KeyList(rules);
     Statement query(db, sql.c_str());
@@ -108,33 +112,34 @@ std::string CheckTableRows(sqlite3* db, const TableRules& rules) {
     for (;;) {
         const Statement::Step step = query.Next();
         if (step == Statement::Step::Done) return {};
-        if (step == Statement::Step::Error) return ReadFailure(rules.table, query);
+        if (step == Statement::Step::Error)
+            return ferrolin::Failure{ReadFailure(rules.table, query)};
         std::string problem = check.Check(query);
-        if (query.ValueLost()) return ReadFailure(rules.table, query);
-        if (!problem.empty()) return problem;
+        if (query.ValueLost()) return ferrolin::Failure{ReadFailure(rules.table, query)};
+        if (!problem.empty()) return ferrolin::Failure{std::move(problem)};
         // A setting the engine reads as a number is held to that reading here too.
         if (&rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
             !ParseNumericSetting(check.Text(1))) {
-            return NumericSettingProblem(check.Text(0), check.Text(1));
+            return ferrolin::Failure{NumericSettingProblem(check.Text(0), check.Text(1))};
         }
     }
 }
 
 }  // namespace
 
-std::string CheckStoreRows(sqlite3* db) {
+ferrolin::Result<void> CheckStoreRows(sqlite3* db) {
     for (const TableRules* rules : ContractTableRules()) {
         // A table that the quick look finds whole needs no pass of its own; host_setting, a
         // handful of rows held to the numeric settings' reading too, always has one.
         if (rules != &kHostSettingRules && TableSurelyKeepsRules(db, *rules)) continue;
-        if (std::string problem = CheckTableRows(db, *rules); !problem.empty()) return problem;
+        if (auto checked = CheckTableRows(db, *rules); !checked) return checked;
     }
     return {};
 }
 
-std::string CheckStoreRowsOneByOne(sqlite3* db) {
+ferrolin::Result<void> CheckStoreRowsOneByOne(sqlite3* db) {
     for (const TableRules* rules : ContractTableRules()) {
-        if (std::string problem = CheckTableRows(db, *rules); !problem.empty()) return problem;
+        if (auto checked = CheckTableRows(db, *rules); !checked) return checked;
     }
     return {};
 }

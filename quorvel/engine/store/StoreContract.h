@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/result/Result.h"
+
 namespace quorvel {
 
 // The contract's CREATE TABLE statements: host-store.sql beside this header, byte for byte, built
@@ -17,16 +19,16 @@ const char* ContractSchemaSql();
 // Whether the contract has a table of this name (compared as SQLite compares names).
 bool IsContractTable(const std::string& name);
 
-// Empty when `db` has every table and column of the contract; otherwise a message naming the
+// Success when `db` has every table and column of the contract; otherwise a message naming the
 // first missing table or column.
-std::string CheckContract(sqlite3* db);
+ferrolin::Result<void> CheckContract(sqlite3* db);
 
-// Empty when every row of every contract table keeps the column rules (ColumnRules.h) and no two
+// Success when every row of every contract table keeps the column rules (ColumnRules.h) and no two
 // rows of a table share a key; otherwise the one line that names the first broken row, or says
 // that a table cannot be read. `db` must hold the contract's tables (CheckContract). A table that
 // a quick scan (StoreScan.h) finds whole is not read row by row.
-std::string CheckStoreRows(sqlite3* db);
+ferrolin::Result<void> CheckStoreRows(sqlite3* db);
 // The same verdict, every table read row by row: what the quick scans must agree with.
-std::string CheckStoreRowsOneByOne(sqlite3* db);
+ferrolin::Result<void> CheckStoreRowsOneByOne(sqlite3* db);
 
 }  // namespace quorvel

@@ -47,7 +47,7 @@ HostWindowPump::~HostWindowPump() {
     if (m_window != nullptr) DestroyWindow(static_cast<HWND>(m_window));
 }
 
-bool HostWindowPump::Create(std::string* error) {
+ferrolin::Result<void> HostWindowPump::Create() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -55,21 +55,19 @@ bool HostWindowPump::Create(std::string* error) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = kClassName;
     if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        *error = std::string("cannot register the host window's class: ") +
-                 std::strerror(ferrolin::ErrnoFromLastError());
-        return false;
+        return ferrolin::Failure{std::string("cannot register the host window's class: ") +
+                                 std::strerror(ferrolin::ErrnoFromLastError())};
     }
     const HWND window =
         CreateWindowExW(0, kClassName, L"Quorvel", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                         CW_USEDEFAULT, 640, 480, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) {
-        *error = std::string("cannot make the host window: ") +
-                 std::strerror(ferrolin::ErrnoFromLastError());
-        return false;
+        return ferrolin::Failure{std::string("cannot make the host window: ") +
+                                 std::strerror(ferrolin::ErrnoFromLastError())};
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&m_notify));
     m_window = window;
-    return true;
+    return {};
 }
 
 std::int32_t HostWindowPump::Handle() const {

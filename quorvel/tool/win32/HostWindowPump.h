@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/result/Result.h"
+
 namespace quorvel {
 
 struct HostWindowNotice {
@@ -36,8 +38,8 @@ public:
     HostWindowPump& operator=(const HostWindowPump&) = delete;
     ~HostWindowPump();
 
-    // Makes the window; false and `error` when it cannot be made.
-    bool Create(std::string* error);
+    // Makes the window, or says why it cannot be made.
+    ferrolin::Result<void> Create();
     // The handle as a program's command line gives it: a signed 32-bit number.
     std::int32_t Handle() const;
 

@@ -39,17 +39,16 @@ ferrolin::HostWindowEvent EventOf(const HostWindowNotice& notice) {
 // handle as the first field of the command line, and the lines name the window by --window N,
 // so that a run prints the same lines whatever handle Windows gave.
 int RunLaunch(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
-    std::string error;
-    const auto options = ParseLaunchOptions(words, &error);
+    const auto options = ParseLaunchOptions(words);
     if (!options) {
-        err << "quorvel-host launch: " << ferrolin::TerminalText(error) << '\n';
+        err << "quorvel-host launch: " << ferrolin::TerminalText(options.Why()) << '\n';
         return kCannotHost;
     }
     HostWindowPump window;
     LaunchOptions started = *options;
     if (options->window) {
-        if (!window.Create(&error)) {
-            err << "quorvel-host: " << ferrolin::TerminalText(error) << '\n';
+        if (auto created = window.Create(); !created) {
+            err << "quorvel-host: " << ferrolin::TerminalText(created.Why()) << '\n';
             return kCannotHost;
         }
         started.window = window.Handle();
@@ -59,10 +58,10 @@ int RunLaunch(const std::vector<std::string>& words, std::ostream& out, std::ost
     out.flush();
     err.flush();
     ProgramProcess program;
-    if (const int failed = program.Start(WindowsCommandLine(command), options->store, &error)) {
+    if (auto begun = program.Start(WindowsCommandLine(command), options->store); !begun) {
         err << "quorvel-host: cannot start " << ferrolin::TerminalText(options->program[0]) << ": "
-            << ferrolin::TerminalText(error) << '\n';
-        return failed;
+            << ferrolin::TerminalText(begun.Why()) << '\n';
+        return begun.Fault().code;
     }
     std::optional<long long> posted;
     if (options->window) {

@@ -27,18 +27,14 @@ ProgramProcess::~ProgramProcess() {
     if (m_process != nullptr) CloseHandle(m_process);
 }
 
-int ProgramProcess::Start(const std::string& commandLine, const std::optional<std::string>& store,
-                          std::string* error) {
+ferrolin::Result<void> ProgramProcess::Start(const std::string& commandLine,
+                                             const std::optional<std::string>& store) {
     auto wide = ferrolin::WideFromUtf8(commandLine);
-    if (!wide) {
-        *error = "the command line is not UTF-8";
-        return kCannotExecute;
-    }
+    if (!wide) return ferrolin::Failure{"the command line is not UTF-8", kCannotExecute};
     if (store) {
         const auto wideStore = ferrolin::WideFromUtf8(*store);
         if (!wideStore || !SetEnvironmentVariableW(L"QUORVEL_STORE", wideStore->c_str())) {
-            *error = "cannot set QUORVEL_STORE";
-            return kCannotExecute;
+            return ferrolin::Failure{"cannot set QUORVEL_STORE", kCannotExecute};
         }
     }
     STARTUPINFOW startup{};
@@ -52,13 +48,14 @@ int ProgramProcess::Start(const std::string& commandLine, const std::optional<st
     if (!CreateProcessW(nullptr, wide->data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &started)) {
         const DWORD code = GetLastError();
-        *error = std::strerror(ferrolin::ErrnoFromWindowsError(code));
-        return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? kNotFound
-                                                                            : kCannotExecute;
+        return ferrolin::Failure{std::strerror(ferrolin::ErrnoFromWindowsError(code)),
+                                 code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND
+                                     ? kNotFound
+                                     : kCannotExecute};
     }
     CloseHandle(started.hThread);
     m_process = started.hProcess;
-    return 0;
+    return {};
 }
 
 std::uint32_t ProgramProcess::Wait() {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/result/Result.h"
+
 namespace quorvel {
 
 class ProgramProcess {
@@ -17,10 +19,10 @@ public:
     ~ProgramProcess();
 
     // Starts the program that `commandLine` (UTF-8, quoted by Windows' rules) names first, found
-    // as CreateProcessW finds it. 0, or 127 when the program is not found and 126 when it cannot
-    // be started otherwise, with `error` saying why.
-    int Start(const std::string& commandLine, const std::optional<std::string>& store,
-              std::string* error);
+    // as CreateProcessW finds it. A failure says why it could not; its code is the tool's exit
+    // status for it: 127 when the program is not found, 126 when it cannot be started otherwise.
+    ferrolin::Result<void> Start(const std::string& commandLine,
+                                 const std::optional<std::string>& store);
     // The process handle, which is signalled when the program has ended.
     void* Handle() const { return m_process; }
     // Waits for the program's end; its exit code.

@@ -88,12 +88,12 @@ struct ScriptRun {
 
 ScriptRun RunScript(const std::string& script) {
     std::ostringstream transcript;
-    std::string error;
-    auto backend = ScriptBackend::FromText(script, &error, &transcript);
-    if (!backend) {
-        ADD_FAILURE() << error;
+    auto read = ScriptBackend::FromText(script, &transcript);
+    if (!read) {
+        ADD_FAILURE() << read.Why();
         return {};
     }
+    const auto& backend = *read;
     SetWindowBackend(backend.get());
     TrialDialog dialog;
     const std::intptr_t result = dialog.DoModal();
@@ -114,9 +114,9 @@ TEST(ScriptBackendTest, DrivesADialogFromAScriptFileAndWritesTheTranscript) {
                            "  click 23\n"
                            "answer yes\n";
     std::ostringstream transcript;
-    std::string error;
-    auto backend = ScriptBackend::FromFile(file, &error, &transcript);
-    ASSERT_TRUE(backend) << error;
+    auto read = ScriptBackend::FromFile(file, &transcript);
+    ASSERT_TRUE(read) << read.Why();
+    const auto& backend = *read;
     SetWindowBackend(backend.get());
     TrialDialog dialog;
     EXPECT_EQ(dialog.DoModal(), 1002);
@@ -190,24 +190,23 @@ TEST(ScriptBackendTest, AMalformedLineIsReportedWithItsNumber) {
         {"click 22 now\n", "1 行目: コントロール ID の後に余分な文字列があります"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_EQ(ScriptBackend::FromText(c.script, &error), nullptr) << c.script;
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        const auto read = ScriptBackend::FromText(c.script);
+        ASSERT_FALSE(read) << c.script;
+        EXPECT_EQ(read.Why().rfind(c.error, 0), 0u) << read.Why();
     }
     // A missing script, a folder and a device are all refused, never read as an empty script or
     // without end.
     for (const char* path : {"/nonexistent/ui-script", "/tmp", "/dev/zero"}) {
-        std::string error;
-        EXPECT_EQ(ScriptBackend::FromFile(path, &error), nullptr) << path;
-        EXPECT_EQ(error, "読める通常のファイルではありません") << path;
+        const auto read = ScriptBackend::FromFile(path);
+        ASSERT_FALSE(read) << path;
+        EXPECT_EQ(read.Why(), "読める通常のファイルではありません") << path;
     }
 }
 
 TEST(ScriptBackendTest, KeysTakeAnyCombinationOfModifiers) {
-    std::string error;
-    auto backend = ScriptBackend::FromText("key Shift+Ctrl+Enter\nkey alt+f4\nkey Tab\n", &error);
-    ASSERT_TRUE(backend) << error;
-    const auto& a = backend->Actions();
+    const auto backend = ScriptBackend::FromText("key Shift+Ctrl+Enter\nkey alt+f4\nkey Tab\n");
+    ASSERT_TRUE(backend) << backend.Why();
+    const auto& a = (*backend)->Actions();
     ASSERT_EQ(a.size(), 3u);
     EXPECT_TRUE(a[0].shift && a[0].ctrl && !a[0].alt && a[0].key == VK_RETURN);
     EXPECT_TRUE(!a[1].shift && !a[1].ctrl && a[1].alt && a[1].key == VK_F4);
@@ -216,9 +215,9 @@ TEST(ScriptBackendTest, KeysTakeAnyCombinationOfModifiers) {
 
 TEST(ScriptBackendTest, ProgressCaptionsAreWrittenOncePerChange) {
     std::ostringstream transcript;
-    std::string error;
-    auto backend = ScriptBackend::FromText("", &error, &transcript);
-    ASSERT_TRUE(backend);
+    auto read = ScriptBackend::FromText("", &transcript);
+    ASSERT_TRUE(read);
+    const auto& backend = *read;
     SetWindowBackend(backend.get());
     {
         CProgressDlg progress;

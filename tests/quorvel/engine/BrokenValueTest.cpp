@@ -329,9 +329,11 @@ TEST(BrokenStoreValues, TheQuickScanPassesNoTableThatTheRowCheckRefuses) {
                       SQLITE_OK);
             // The contract's types and keys keep some breaks out (a NULL, a repeated key).
             if (sqlite3_exec(db, c.breaks, nullptr, nullptr, nullptr) == SQLITE_OK) {
-                const std::string verdict = CheckStoreRowsOneByOne(db);
-                EXPECT_FALSE(verdict.empty());
-                EXPECT_EQ(CheckStoreRows(db), verdict);
+                const auto verdict = CheckStoreRowsOneByOne(db);
+                EXPECT_FALSE(verdict);
+                const auto quick = CheckStoreRows(db);
+                EXPECT_EQ(quick.Ok(), verdict.Ok());
+                EXPECT_EQ(quick.Why(), verdict.Why());
                 ++broken;
             }
             sqlite3_close(db);
@@ -362,7 +364,8 @@ TEST(BrokenStoreValues, TheQuickScanPassesTheGoodDataWithoutReadingItRowByRow) {
     ASSERT_EQ(sqlite3_exec(db, (LooseSchema() + kGoodData).c_str(), nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_FALSE(TableSurelyKeepsRules(db, kAccountAmountRules));
-    EXPECT_EQ(CheckStoreRows(db), "");
+    const auto checked = CheckStoreRows(db);
+    EXPECT_TRUE(checked) << checked.Why();
     sqlite3_close(db);
 }
 

@@ -149,8 +149,8 @@ std::int32_t RunOnFreshStore(const EngineCall& call, const StoreFixture& fixture
                              FailingVfs::Fault fault, int allowed, bool once, std::string* said) {
     HostStore store;
     vfs.CountOnly(fault);
-    std::string error;
-    EXPECT_TRUE(store.OpenPath(fixture.StorePath().string(), &error)) << error;
+    const auto opened = store.OpenPath(fixture.StorePath().string());
+    EXPECT_TRUE(opened) << opened.Why();
     // Nobody else holds the store: a busy answer is the file system's, and waiting would only
     // make the test slow.
     sqlite3_busy_timeout(store.Db(), 0);

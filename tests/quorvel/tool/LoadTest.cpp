@@ -60,7 +60,7 @@ TEST(QuorvelHostLoad, BuildsTheStoreOrSaysWhyNot) {
         } else {
             HostStore opened;
             ASSERT_TRUE(opened.OpenPath(store.string()));
-            EXPECT_EQ(opened.TextSetting("current_user", ""), ferrolin::test::Sjis("鈴木"));
+            EXPECT_EQ(opened.TextSetting("current_user", "").Value(), ferrolin::test::Sjis("鈴木"));
             opened.Close();
             WriteFileBytes(store, "old contents");
         }
@@ -181,9 +181,9 @@ TEST(QuorvelHostLoad, FilesNamedInJapanese) {
     ASSERT_EQ(run.status, 0) << run.err;
     const ferrolin::test::ScopedEnvironment variable("QUORVEL_STORE", NativePath(store));
     HostStore opened;
-    std::string error;
-    ASSERT_TRUE(opened.Open(&error)) << error;
-    EXPECT_EQ(opened.TextSetting("k", ""), "v");
+    const auto open = opened.Open();
+    ASSERT_TRUE(open) << open.Why();
+    EXPECT_EQ(opened.TextSetting("k", "").Value(), "v");
 }
 
 TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
@@ -201,7 +201,7 @@ TEST(QuorvelHostSchema, PrintsTheContractThatAFixtureIsBuiltFrom) {
     ASSERT_EQ(load.status, 0) << load.err;
     HostStore opened;
     ASSERT_TRUE(opened.OpenPath(store.string()));
-    EXPECT_EQ(opened.TextSetting("exp_sys_link", ""), "3");
+    EXPECT_EQ(opened.TextSetting("exp_sys_link", "").Value(), "3");
 }
 
 TEST(QuorvelHostLoad, TheSampleCompanyIsAConsistentStore) {
