@@ -171,12 +171,11 @@ std::int32_t StandInAccountSumCursor::ReadRecord(ferrolin::AccountSumRecord* rec
             m_store.Report(m_accountCheck->RepeatedKey(*m_accounts));
             return kEngineBadData;
         case QuickRead::NotJudged:
-            if (const std::string problem = m_accountCheck->Check(*m_accounts);
-                m_accounts->ValueLost()) {
+            if (const auto kept = m_accountCheck->Check(*m_accounts); m_accounts->ValueLost()) {
                 m_store.Report(ReadFailure("account", *m_accounts));
                 return kEngineStoreError;
-            } else if (!problem.empty()) {
-                m_store.Report(problem);
+            } else if (!kept) {
+                m_store.Report(kept.Why());
                 return kEngineBadData;
             }
             const RowCheck& row = *m_accountCheck;
@@ -305,11 +304,11 @@ std::int32_t StandInAccountSumCursor::SettleAmount(Statement::Step step, bool qu
 
 void StandInAccountSumCursor::CheckAmountRow() {
     const RowCheck& check = *m_amountCheck;
-    std::string problem = m_amountCheck->Check(*m_amounts);
+    ferrolin::Result<void> kept = m_amountCheck->Check(*m_amounts);
     m_amountSeqKnown = check.IsInteger(kAmountSeq);
-    if (!problem.empty()) {
+    if (!kept) {
         m_amountRow.seq = m_amountSeqKnown ? check.Int(kAmountSeq) : 0;
-        m_amountProblem = std::move(problem);
+        m_amountProblem = kept.Why();
         m_amountState = AmountState::Broken;
         return;
     }

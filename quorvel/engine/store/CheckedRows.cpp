@@ -9,11 +9,11 @@ namespace quorvel {
 std::int32_t CheckedRows::Next() {
     switch (m_query.Next()) {
         case Statement::Step::Row: {
-            const std::string problem = m_check.Check(m_query);
+            const ferrolin::Result<void> kept = m_check.Check(m_query);
             // A value that could not be handed out says nothing about the row.
             if (m_query.ValueLost()) break;
-            if (!problem.empty()) {
-                m_store.Report(problem);
+            if (!kept) {
+                m_store.Report(kept.Why());
                 return kEngineBadData;
             }
             return kEngineOk;

@@ -141,7 +141,7 @@ RowCheck::RowCheck(const TableRules& rules, const Statement& query)
     }
 }
 
-std::string RowCheck::Check(const Statement& query) {
+ferrolin::Result<void> RowCheck::Check(const Statement& query) {
     // Types first: rendering a value for a message converts it, after which its type is unknown.
     // Each integer is read once; the engine takes it from here rather than from the statement.
     for (std::size_t column = 0; column < m_types.size(); ++column) {
@@ -152,17 +152,17 @@ std::string RowCheck::Check(const Statement& query) {
     for (std::size_t rule = 0; rule < m_rules.columns.size(); ++rule) {
         const ColumnRule& column = m_rules.columns[rule];
         if (m_columnOf[rule] < 0) {
-            return std::string(m_rules.table) + ": the engine reads no column " +
-                   std::string(column.name);
+            return ferrolin::Failure{std::string(m_rules.table) + ": the engine reads no column " +
+                                     std::string(column.name)};
         }
-        std::string problem = ProblemOf(query, column, m_columnOf[rule]);
-        if (!problem.empty()) {
-            return RowName(query) + ": " + std::string(column.name) + " " + problem;
+        if (auto kept = ProblemOf(query, column, m_columnOf[rule]); !kept) {
+            return ferrolin::Failure{RowName(query) + ": " + std::string(column.name) + " " +
+                                     kept.Why()};
         }
     }
     KeyBytes(query, &m_key);
     if (m_hasPrevious && m_key == m_previousKey) {
-        return RowName(query) + ": a second row with the same key";
+        return ferrolin::Failure{RowName(query) + ": a second row with the same key"};
     }
     // Swapped, not copied: both buffers keep their room for the next rows.
     m_previousKey.swap(m_key);
@@ -172,26 +172,28 @@ std::string RowCheck::Check(const Statement& query) {
 
 std::string RowCheck::RepeatedKey(const Statement& query) {
     Reset();
-    if (std::string problem = Check(query); !problem.empty()) return problem;
+    if (auto checked = Check(query); !checked) return checked.Why();
     return RowName(query) + ": a second row with the same key";
 }
 
-std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, int column) {
+ferrolin::Result<void> RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule,
+                                           int column) {
     const int type = m_types[column];
-    if (type == SQLITE_NULL) return "is NULL";
+    if (type == SQLITE_NULL) return ferrolin::Failure{"is NULL"};
     if (rule.kind == ColumnKind::Integer) {
         if (type != SQLITE_INTEGER) {
-            return "holds " + Described(query, column, type) + ", not an integer";
+            return ferrolin::Failure{"holds " + Described(query, column, type) +
+                                     ", not an integer"};
         }
         const std::int64_t value = m_ints[column];
         if (value < rule.min || value > rule.max) {
-            return "is " + std::to_string(value) + ", outside " + std::to_string(rule.min) +
-                   " to " + std::to_string(rule.max);
+            return ferrolin::Failure{"is " + std::to_string(value) + ", outside " +
+                                     std::to_string(rule.min) + " to " + std::to_string(rule.max)};
         }
         return {};
     }
     if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
-        return "holds " + Described(query, column, type) + ", not a text";
+        return ferrolin::Failure{"holds " + Described(query, column, type) + ", not a text"};
     }
     std::string& text = m_texts[column];
     const std::string_view raw = query.RawView(column);
@@ -203,12 +205,14 @@ std::string RowCheck::ProblemOf(const Statement& query, const ColumnRule& rule, 
         text.assign(raw);
     } else if (!ferrolin::Utf8ToCp932(raw, &text)) {
         if (isDataId) m_lastDataIdType = SQLITE_NULL;  // `text` no longer holds its form
-        return "holds the text '" + ShownText(raw) + "', which " + WhyNoCp932(raw);
+        return ferrolin::Failure{"holds the text '" + ShownText(raw) + "', which " +
+                                 WhyNoCp932(raw)};
     }
     if (isDataId) {
-        if (text.find('\0') != std::string::npos) return "holds a NUL byte";
+        if (text.find('\0') != std::string::npos) return ferrolin::Failure{"holds a NUL byte"};
         if (text.size() > kDataIdBytes) {
-            return "is " + std::to_string(text.size()) + " bytes in code page 932, more than 15";
+            return ferrolin::Failure{"is " + std::to_string(text.size()) +
+                                     " bytes in code page 932, more than 15"};
         }
         m_lastDataId.assign(raw);
         m_lastDataIdType = type;

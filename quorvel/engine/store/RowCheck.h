@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "quorvel/engine/store/ColumnRules.h"
 #include "quorvel/engine/store/Statement.h"
 
@@ -29,13 +30,13 @@ public:
     // `query` must read every column of `rules` (by name, in any order, beside others).
     RowCheck(const TableRules& rules, const Statement& query);
 
-    // Empty when the current row of `query` keeps every rule; otherwise, for the first column at
-    // fault in the rules' order, one line such as
+    // Success when the current row of `query` keeps every rule; otherwise, for the first column
+    // at fault in the rules' order, a failure whose line is such as
     //   account_amount (data_id D1, seq 3, amount_set 0, slot 2): debit holds the text 'abc',
     //   not an integer
     // A row whose key equals that of the row checked just before is refused too: a query that
     // reads its rows in key order thus finds every repeated key in passing.
-    std::string Check(const Statement& query);
+    ferrolin::Result<void> Check(const Statement& query);
     // Forgets the row checked before, for a query that starts over.
     void Reset() { m_hasPrevious = false; }
     // The line for the current row when its reader found, by its own comparison, that its key
@@ -51,7 +52,9 @@ public:
     const std::string& Text(int queryColumn) const { return m_texts[queryColumn]; }
 
 private:
-    std::string ProblemOf(const Statement& query, const ColumnRule& rule, int column);
+    // Success when one column keeps its rule; otherwise what is wrong ("is NULL"), without the
+    // row's or the column's name.
+    ferrolin::Result<void> ProblemOf(const Statement& query, const ColumnRule& rule, int column);
     std::string RowName(const Statement& query) const;
     // The key columns' types and values as one byte string, into `key`.
     void KeyBytes(const Statement& query, std::string* key) const;

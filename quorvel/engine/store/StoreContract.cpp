@@ -114,9 +114,9 @@ ferrolin::Result<void> CheckTableRows(sqlite3* db, const TableRules& rules) {
         if (step == Statement::Step::Done) return {};
         if (step == Statement::Step::Error)
             return ferrolin::Failure{ReadFailure(rules.table, query)};
-        std::string problem = check.Check(query);
+        ferrolin::Result<void> kept = check.Check(query);
         if (query.ValueLost()) return ferrolin::Failure{ReadFailure(rules.table, query)};
-        if (!problem.empty()) return ferrolin::Failure{std::move(problem)};
+        if (!kept) return kept;
         // A setting the engine reads as a number is held to that reading here too.
         if (&rules == &kHostSettingRules && IsNumericSetting(check.Text(0)) &&
             !ParseNumericSetting(check.Text(1))) {
