@@ -13,7 +13,7 @@ namespace ferrolin {
 wxFont DialogFontOf(const DialogTemplate& dialogTemplate);
 // A Japanese UI font for boxes that have no template (message boxes).
 wxFont JapaneseUiFont(int points);
-// The dialog base units of a font, measured as the framework measures them.
+// The dialog base units of a font, measured as Windows measures them.
 DialogBaseUnits MeasureBaseUnits(const wxFont& font);
 
 }  // namespace ferrolin

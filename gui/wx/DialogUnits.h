@@ -1,5 +1,5 @@
 #pragma once
-// Dialog units, as the framework maps a template onto the screen: horizontal units are a quarter
+// Dialog units, as Windows maps a dialog template onto the screen: horizontal units are a quarter
 // of the dialog font's average character width, vertical units an eighth of its height.
 
 namespace ferrolin {
@@ -13,7 +13,7 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// a * b / c rounded half away from zero, as the framework's MulDiv does; -1 when c is 0 or the
+// a * b / c rounded half away from zero, as Windows' MulDiv does; -1 when c is 0 or the
 // result does not fit in an int.
 int MulDiv(int a, int b, int c);
 
@@ -21,7 +21,7 @@ int MulDiv(int a, int b, int c);
 PixelRect MapDialogRect(const DialogBaseUnits& base, int x, int y, int cx, int cy);
 
 // The base units from the width of the 52 letters A-Z a-z and the character height, as the
-// framework derives them from the dialog font.
+// system derives them from the dialog font on Windows.
 DialogBaseUnits BaseUnitsFromAlphabet(int alphabetWidth, int charHeight);
 
 }  // namespace ferrolin

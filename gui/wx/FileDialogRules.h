@@ -1,13 +1,13 @@
 #pragma once
-// How the framework's save-as request reads on a GTK file chooser. Texts here are UTF-8.
+// How the window model's save-as request reads on a GTK file chooser. Texts here are UTF-8.
 
 #include <string>
 
 namespace ferrolin {
 
-// The framework's filter ("Xml Files (*.xml)|*.xml||": pairs of description and patterns, ended
-// by an empty pair) as a wx wildcard. GTK matches patterns case-sensitively where the framework
-// did not, so each pattern is offered in upper case too ("*.xml;*.XML").
+// The window model's filter ("Xml Files (*.xml)|*.xml||": pairs of description and patterns, ended
+// by an empty pair) as a wx wildcard. GTK matches patterns case-sensitively where Windows'
+// dialog did not, so each pattern is offered in upper case too ("*.xml;*.XML").
 std::string WildcardOfFilter(const std::string& filter);
 
 // The name the chooser starts with: a name holding a wildcard is a pattern, not a file name (the
@@ -15,7 +15,7 @@ std::string WildcardOfFilter(const std::string& filter);
 std::string InitialFileName(const std::string& fileName);
 
 // The chosen path with the default extension appended when its file name has none, as the
-// framework's save-as dialog does ("report" -> "report.XML").
+// save-as dialog on Windows does ("report" -> "report.XML").
 std::string WithDefaultExtension(const std::string& path, const std::string& defaultExt);
 
 }  // namespace ferrolin

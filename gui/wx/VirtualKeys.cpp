@@ -13,7 +13,7 @@ struct KeyPair {
     int virtualKey;
 };
 
-// The framework's virtual key codes of the keys that have no letter or digit of their own.
+// The window model's virtual key codes of the keys that have no letter or digit of their own.
 constexpr KeyPair kNamedKeys[] = {
     {WXK_BACK, 0x08},
     {WXK_TAB, VK_TAB},

@@ -1,5 +1,5 @@
 #pragma once
-// Keys as the dialogs' key handling names them (the framework's virtual keys), from wx key codes.
+// Keys as the dialogs' key handling names them (the window model's virtual keys), from wx codes.
 
 #include <optional>
 

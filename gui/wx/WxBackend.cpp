@@ -25,7 +25,7 @@ namespace ferrolin {
 namespace {
 
 // Paint and size events only: keys and clicks wait until a dialog runs its own loop, as they
-// waited on the framework's message queue while the run was busy. No loop runs during the busy
+// waited in Windows' message queue while the run was busy. No loop runs during the busy
 // run, so a loop object of our own does the yielding then.
 void YieldForDisplay(std::unique_ptr<wxGUIEventLoop>& ownLoop) {
     if (!wxTheApp) return;
@@ -177,7 +177,7 @@ FileChoice WxBackend::RunFileDialog(const FileDialogRequest& request, std::strin
         if ((request.flags & OFN_PATHMUSTEXIST) &&
             !std::filesystem::is_directory(chosenPath.parent_path(), error)) {
             folder.clear();
-            continue;  // the chooser opens again, as the framework's dialog stays open
+            continue;  // the chooser opens again, as Windows' dialog stays open
         }
         const std::optional<std::string> windowsPath = ToWindowsPath(chosen);
         if (!windowsPath) return FileChoice::Unnamable;

@@ -98,7 +98,7 @@ void WxDialogWindow::MakeControl(const WindowState& state) {
             long style = Has(ct.styles, CS_RIGHT) ? wxTE_RIGHT : wxTE_LEFT;
             if (!Has(ct.styles, CS_BORDER | CS_CLIENTEDGE | CS_STATICEDGE)) style |= wxBORDER_NONE;
             // No SetMaxLength: the limit restrains typing only (the model's TypedText), while the
-            // model may show any text, as the framework's edits do.
+            // model may show any text, as Windows' edits do.
             auto* edit = new Compact<wxTextCtrl>(kEditCss, this, id, text, pos, size, style);
             edit->Bind(wxEVT_TEXT, &WxDialogWindow::OnText, this);
             window = edit;
@@ -354,7 +354,7 @@ void WxDialogWindow::OnCharHook(wxKeyEvent& event) {
     AfterUserAction();
 }
 
-// A typed character is refused before it reaches the edit, as the framework's edit refuses it:
+// A typed character is refused before it reaches the edit, as a Windows edit refuses it:
 // when the model's edit would not take the text it makes (a non-digit in a digits-only edit, a
 // character past the edit's limit), or when code page 932 cannot hold it. The edit's text and
 // selection then stay as they were.

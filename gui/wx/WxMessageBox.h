@@ -1,6 +1,6 @@
 #pragma once
-// The framework's message box on the desktop: the icon beside the text, the buttons below it in
-// the framework's order ("はい" before "いいえ"), the first button focused. A question cannot be
+// The window model's message box on the desktop: the icon beside the text, the buttons below it in
+// Windows' order ("はい" before "いいえ"), the first button focused. A question cannot be
 // closed without an answer (no Esc, no close box); an OK box answers OK however it is closed.
 
 #include <wx/dialog.h>
@@ -12,7 +12,7 @@ namespace ferrolin {
 
 class WxMessageBox : public wxDialog {
 public:
-    // `type`: the framework's MB_* buttons and icon.
+    // `type`: the window model's MB_* buttons and icon.
     WxMessageBox(wxWindow* owner, const wxString& text, const wxString& caption, UINT type);
 
     // Shows the box modally; IDOK, IDYES or IDNO.

@@ -1,6 +1,6 @@
 #pragma once
 // wxWidgets started for the length of a scope, without wx's own main loop: the component runs
-// on the starting thread and its dialogs run their own modal loops, as the framework's did.
+// on the starting thread and its dialogs run their own modal loops, as they do on Windows.
 // One session per process.
 
 namespace ferrolin {
