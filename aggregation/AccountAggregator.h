@@ -25,6 +25,8 @@ constexpr std::int16_t kStatementKindSettings = 100;  // InputMode and the [Note
 constexpr std::int16_t kStatementKindNoteSwitch = 0;  // Note=
 constexpr std::int16_t kStatementKindNotes = 1000;    // the notes lines
 
+// The run sequence hands the aggregator what it does not own through setters, as it does the
+// report writer: one way to wire either, and the pointers cannot be changed behind a walk.
 class CAccountAggregator {
 public:
     CAccountAggregator() = default;
@@ -38,6 +40,9 @@ public:
     // a record read fails, an entry cannot be allocated or an amount overflows; the entries
     // appended so far stay, and the run then fails instead of writing a report from a partial
     // list.
+    void SetProgressDialog(CProgressDlg* dialog) { m_pProgress = dialog; }  // null: no progress
+    void SetAccountSums(CAccountSumList* sums) { m_pAccountSums = sums; }   // null: Aggregate fails
+
     bool Aggregate(std::int32_t amountBasis, const SumQuery& query, const DataSetInfo& dataSet);
 
     // Reads one saved statement text with a new store object. True and `text` on success; false
@@ -48,11 +53,9 @@ public:
     bool IsNoteSet();
     // Fills one byte per [Note_ section; bytes without a section are left as they are.
     void ReadNoteDisplayFlags(std::span<std::uint8_t, kNoteDisplayFlagCount> flags);
-    // The notes text, empty when it cannot be read. Always succeeds.
-    bool ReadNotesText(std::string& text);
+    // The notes text, empty when it cannot be read.
+    void ReadNotesText(std::string& text);
 
-    CProgressDlg* m_pProgress = nullptr;        // not owned; may be absent
-    CAccountSumList* m_pAccountSums = nullptr;  // not owned
     std::unique_ptr<HostAccountSumCursor> m_pSumCursor;
     std::unique_ptr<HostStatementStore> m_pStatementStore;
 
@@ -61,6 +64,9 @@ protected:
     virtual std::unique_ptr<AccountSumEntry> NewEntry();
 
 private:
+    CProgressDlg* m_pProgress = nullptr;        // not owned; may be absent
+    CAccountSumList* m_pAccountSums = nullptr;  // not owned
+
     bool AddAccount(const AccountSumRecord& record, const SlotSelection& slots, CAmount& carry);
     void ApplyCarryForward(const CAmount& carry);
     bool ReadStatementText(std::int16_t kind, std::string& text);
