@@ -26,7 +26,7 @@ constexpr std::int16_t kStatementKindNoteSwitch = 0;  // Note=
 constexpr std::int16_t kStatementKindNotes = 1000;    // the notes lines
 
 // The run sequence hands the aggregator what it does not own through setters, as it does the
-// report writer: one way to wire either, and the pointers cannot be changed behind a walk.
+// report writer: one way to wire either, and the pointers the walk uses are its own business.
 class CAccountAggregator {
 public:
     CAccountAggregator() = default;
@@ -34,15 +34,15 @@ public:
     CAccountAggregator& operator=(const CAccountAggregator&) = delete;
     virtual ~CAccountAggregator() = default;  // the statement store goes first, then the cursor
 
+    void SetProgressDialog(CProgressDlg* dialog) { m_pProgress = dialog; }  // null: no progress
+    void SetAccountSums(CAccountSumList* sums) { m_pAccountSums = sums; }   // null: Aggregate fails
+
     // Appends one entry per account of the selected data set (status 1 left out) over the range
     // of `query`, from amount set 1 when `amountBasis` is 1, else set 0. False when the cursor
     // cannot be made, the host cannot read its store to make it ready, counting, positioning or
     // a record read fails, an entry cannot be allocated or an amount overflows; the entries
     // appended so far stay, and the run then fails instead of writing a report from a partial
     // list.
-    void SetProgressDialog(CProgressDlg* dialog) { m_pProgress = dialog; }  // null: no progress
-    void SetAccountSums(CAccountSumList* sums) { m_pAccountSums = sums; }   // null: Aggregate fails
-
     bool Aggregate(std::int32_t amountBasis, const SumQuery& query, const DataSetInfo& dataSet);
 
     // Reads one saved statement text with a new store object. True and `text` on success; false
