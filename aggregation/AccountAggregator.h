@@ -25,12 +25,17 @@ constexpr std::int16_t kStatementKindSettings = 100;  // InputMode and the [Note
 constexpr std::int16_t kStatementKindNoteSwitch = 0;  // Note=
 constexpr std::int16_t kStatementKindNotes = 1000;    // the notes lines
 
+// The run sequence hands the aggregator what it does not own through setters, as it does the
+// report writer: one way to wire either, and the pointers the walk uses are its own business.
 class CAccountAggregator {
 public:
     CAccountAggregator() = default;
     CAccountAggregator(const CAccountAggregator&) = delete;
     CAccountAggregator& operator=(const CAccountAggregator&) = delete;
     virtual ~CAccountAggregator() = default;  // the statement store goes first, then the cursor
+
+    void SetProgressDialog(CProgressDlg* dialog) { m_pProgress = dialog; }  // null: no progress
+    void SetAccountSums(CAccountSumList* sums) { m_pAccountSums = sums; }   // null: Aggregate fails
 
     // Appends one entry per account of the selected data set (status 1 left out) over the range
     // of `query`, from amount set 1 when `amountBasis` is 1, else set 0. False when the cursor
@@ -48,11 +53,9 @@ public:
     bool IsNoteSet();
     // Fills one byte per [Note_ section; bytes without a section are left as they are.
     void ReadNoteDisplayFlags(std::span<std::uint8_t, kNoteDisplayFlagCount> flags);
-    // The notes text, empty when it cannot be read. Always succeeds.
-    bool ReadNotesText(std::string& text);
+    // The notes text, empty when it cannot be read.
+    void ReadNotesText(std::string& text);
 
-    CProgressDlg* m_pProgress = nullptr;        // not owned; may be absent
-    CAccountSumList* m_pAccountSums = nullptr;  // not owned
     std::unique_ptr<HostAccountSumCursor> m_pSumCursor;
     std::unique_ptr<HostStatementStore> m_pStatementStore;
 
@@ -61,6 +64,9 @@ protected:
     virtual std::unique_ptr<AccountSumEntry> NewEntry();
 
 private:
+    CProgressDlg* m_pProgress = nullptr;        // not owned; may be absent
+    CAccountSumList* m_pAccountSums = nullptr;  // not owned
+
     bool AddAccount(const AccountSumRecord& record, const SlotSelection& slots, CAmount& carry);
     void ApplyCarryForward(const CAmount& carry);
     bool ReadStatementText(std::int16_t kind, std::string& text);

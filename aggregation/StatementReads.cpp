@@ -57,9 +57,8 @@ void CAccountAggregator::ReadNoteDisplayFlags(
     if (ReadStatementText(kStatementKindSettings, text)) FillNoteDisplayFlags(text, flags);
 }
 
-bool CAccountAggregator::ReadNotesText(std::string& text) {
+void CAccountAggregator::ReadNotesText(std::string& text) {
     ReadStatementText(kStatementKindNotes, text);
-    return true;
 }
 
 }  // namespace ferrolin

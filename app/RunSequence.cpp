@@ -117,8 +117,8 @@ BOOL CLinkApp::AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataS
     run.progress->StartOverall();
 
     run.aggregator = std::make_unique<CAccountAggregator>();
-    run.aggregator->m_pProgress = run.progress.get();
-    run.aggregator->m_pAccountSums = &m_accountSums;
+    run.aggregator->SetProgressDialog(run.progress.get());
+    run.aggregator->SetAccountSums(&m_accountSums);
     run.writer = std::make_unique<CReportWriter>(m_edition.hostProductName.Cp932());
     run.writer->SetProgressDialog(run.progress.get());
     run.writer->SetAccountSums(&m_accountSums);

@@ -22,6 +22,63 @@ namespace {
 // The company-name field of the target holds 63 bytes and a terminator.
 constexpr std::size_t kCompanyNameBytes = 63;
 
+enum class PatternStep {
+    Start,        // a start tag
+    Element,      // an element with the row's text
+    CostOfSales,  // the cost-of-sales element, whose text depends on the data set
+    End,          // an end tag
+};
+
+struct PatternRow {
+    int level;
+    PatternStep step;
+    const char* name;
+    const char* text;  // "" unless an element
+};
+
+using P = PatternStep;
+
+// The presentation pattern of BASIC, in document order. It is fixed except for the cost of
+// sales, which names the schedule of cost of goods manufactured when the data set keeps one.
+// clang-format off
+constexpr PatternRow kPattern[] = {
+    {2, P::Start, "PATTERN", ""},
+    {3, P::Start, "BS", ""},
+    {4, P::Start, "CA", ""},
+    {5, P::Element, "Doubtful", "A2"},
+    {4, P::End, "CA", ""},
+    {4, P::Start, "PPE", ""},
+    {5, P::Element, "DepImp", "B4"},
+    {4, P::End, "PPE", ""},
+    {4, P::Start, "IOA", ""},
+    {5, P::Element, "Doubtful", "C2"},
+    {5, P::Element, "DepImp", "D4"},
+    {4, P::End, "IOA", ""},
+    {3, P::End, "BS", ""},
+    {3, P::Start, "PL", ""},
+    {4, P::Element, "Sales", "E3"},
+    {4, P::CostOfSales, "Cos", ""},
+    {4, P::Element, "Sga", "G1"},
+    {3, P::End, "PL", ""},
+    {2, P::End, "PATTERN", ""},
+};
+// clang-format on
+
+bool WritePatternRow(CXmlWriter& xml, const PatternRow& row, const DataSetInfo& info) {
+    switch (row.step) {
+        case P::Start:
+            return xml.WriteStartTag(row.name, row.level);
+        case P::Element:
+            return xml.WriteElement(row.name, row.text, row.level);
+        case P::CostOfSales:
+            return xml.WriteElement(row.name, info.manufacturingCostFlag != 0 ? "F3" : "F1",
+                                    row.level);
+        case P::End:
+            return xml.WriteEndTag(row.name, row.level);
+    }
+    return false;
+}
+
 }  // namespace
 
 CReportWriter::CReportWriter(std::string productNameFallback)
@@ -116,21 +173,9 @@ bool CReportWriter::WriteBasic(CXmlWriter& xml, const DataSetInfo& info) {
     if (!WriteElementAndPulse(xml, "JIGYOUNENDOFROM", DecimalText(info.periodStart))) return false;
     if (!WriteElementAndPulse(xml, "JIGYOUNENDOTO", DecimalText(info.periodEnd))) return false;
 
-    // The presentation pattern is fixed except for the cost of sales, which names the schedule
-    // of cost of goods manufactured when the data set keeps one.
-    const bool written =
-        xml.WriteStartTag("PATTERN", 2) && xml.WriteStartTag("BS", 3) &&
-        xml.WriteStartTag("CA", 4) && xml.WriteElement("Doubtful", "A2", 5) &&
-        xml.WriteEndTag("CA", 4) && xml.WriteStartTag("PPE", 4) &&
-        xml.WriteElement("DepImp", "B4", 5) && xml.WriteEndTag("PPE", 4) &&
-        xml.WriteStartTag("IOA", 4) && xml.WriteElement("Doubtful", "C2", 5) &&
-        xml.WriteElement("DepImp", "D4", 5) && xml.WriteEndTag("IOA", 4) &&
-        xml.WriteEndTag("BS", 3) && xml.WriteStartTag("PL", 3) &&
-        xml.WriteElement("Sales", "E3", 4) &&
-        xml.WriteElement("Cos", info.manufacturingCostFlag != 0 ? "F3" : "F1", 4) &&
-        xml.WriteElement("Sga", "G1", 4) && xml.WriteEndTag("PL", 3) &&
-        xml.WriteEndTag("PATTERN", 2);
-    if (!written) return false;
+    for (const PatternRow& row : kPattern) {
+        if (!WritePatternRow(xml, row, info)) return false;
+    }
     Pulse();
     if (!xml.WriteEndTag("BASIC", 1)) return false;
     Advance(m_progressBase + kReportProgressAfterSystem,

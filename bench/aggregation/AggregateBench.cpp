@@ -36,7 +36,7 @@ void BM_Aggregate(benchmark::State& state) {
     for (auto _ : state) {
         CAccountSumList list;
         CAccountAggregator aggregator;
-        aggregator.m_pAccountSums = &list;
+        aggregator.SetAccountSums(&list);
         if (!aggregator.Aggregate(0, query, dataSet) || list.GetCount() != records) {
             state.SkipWithError("aggregation failed");
             break;

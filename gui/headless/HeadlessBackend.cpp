@@ -1,7 +1,6 @@
 #include "gui/headless/HeadlessBackend.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/text/Cp932.h"
 
@@ -17,6 +16,8 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 void HeadlessBackend::AnswerNext(int answer) { m_answers.push_back(answer); }
+
+void HeadlessBackend::ExpectMessageBox() { ++m_expectedMessageBoxes; }
 
 void HeadlessBackend::ChooseFile(const std::string& path) {
     m_files.push_back({FileChoice::Chosen, path});
@@ -47,7 +48,7 @@ int HeadlessBackend::RepaintsOf(HWND window) const {
 }
 
 bool HeadlessBackend::AllQueuedUsed() const {
-    return m_answers.empty() && m_files.empty() && m_modals.empty();
+    return m_answers.empty() && m_expectedMessageBoxes == 0 && m_files.empty() && m_modals.empty();
 }
 
 void HeadlessBackend::ClearRecords() {
@@ -60,12 +61,7 @@ void HeadlessBackend::ClearRecords() {
 }
 
 void HeadlessBackend::Problem(const std::string& what) {
-    m_problems.push_back(what);
-    if (m_onProblem) {
-        m_onProblem(what);
-    } else {
-        std::cerr << "headless back end: " << what << '\n';
-    }
+    if (m_onProblem) m_onProblem("headless back end: " + what);
 }
 
 void HeadlessBackend::OnDialogCreated(CDialog& dialog) {
@@ -118,6 +114,10 @@ int HeadlessBackend::MessageBox(HWND owner, const std::string& text, const std::
             answer = m_answers.front();
             m_answers.pop_front();
         }
+    } else if (m_expectedMessageBoxes == 0) {
+        Problem("undeclared message box: " + Cp932ToUtf8Lossy(text));
+    } else {
+        --m_expectedMessageBoxes;
     }
     m_messageBoxes.push_back({owner, caption, text, type, answer});
     return answer;

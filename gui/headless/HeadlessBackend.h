@@ -2,10 +2,11 @@
 // The in-process back end for unit tests. It records everything the window model shows
 // (message boxes, file dialogs, dialogs made, ended and destroyed, window changes, repaints, the
 // wait cursor) and answers from what the test queued: the answers to Yes/No questions, the
-// outcome of file dialogs, and for each modal run a driver that performs the user's actions.
-// OK-only message boxes are acknowledged by themselves. A question, file dialog or modal run
-// with nothing queued for it is a problem (reported, then answered No / cancelled / closed), so
-// a test that forgets an answer fails instead of hanging.
+// outcome of file dialogs, the message boxes with only OK that the test means to meet, and for
+// each modal run a driver that performs the user's actions. A question, file dialog, OK box or
+// modal run with nothing queued for it is a problem (handed to the handler, then answered No /
+// cancelled / OK / closed), so a test that forgets an answer or meets a box it did not declare
+// fails instead of hanging or going on unremarked.
 //
 // Constructing one installs it as the process's back end; destroying it puts the previous one
 // back.
@@ -55,14 +56,16 @@ public:
         std::string text;  // the window's text after the change
     };
 
-    // An empty handler records the problem and writes it to standard error.
-    explicit HeadlessBackend(ProblemHandler onProblem = {});
+    // Every problem goes to `onProblem`; tests pass one that fails them
+    // (tests/support/StrictHeadlessBackend.h) unless problems are what they look at.
+    explicit HeadlessBackend(ProblemHandler onProblem);
     ~HeadlessBackend() override;
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     // What the user will do, in order.
     void AnswerNext(int answer);               // IDYES or IDNO for the next question
+    void ExpectMessageBox();                   // the next box with only OK is one the test meets
     void ChooseFile(const std::string& path);  // the next file dialog is confirmed with it
     void ChooseUnnamableFile();                // ... with a name code page 932 cannot hold
     void CancelFileDialog();                   // the next file dialog is cancelled
@@ -75,7 +78,6 @@ public:
     const std::vector<ChangeRecord>& Changes() const { return m_changes; }
     const std::vector<HWND>& Repaints() const { return m_repaints; }
     const std::vector<bool>& WaitCursorChanges() const { return m_waitCursor; }
-    const std::vector<std::string>& Problems() const { return m_problems; }
 
     // The captions a dialog was given, in order (each SetWindowText on it counts).
     std::vector<std::string> CaptionsOf(HWND dialog) const;
@@ -111,6 +113,7 @@ private:
     IWindowBackend* m_previous;
     ProblemHandler m_onProblem;
     std::deque<int> m_answers;
+    int m_expectedMessageBoxes = 0;
     std::deque<FileOutcome> m_files;
     std::deque<ModalPlan> m_modals;
 
@@ -120,7 +123,6 @@ private:
     std::vector<ChangeRecord> m_changes;
     std::vector<HWND> m_repaints;
     std::vector<bool> m_waitCursor;
-    std::vector<std::string> m_problems;
     bool m_waitCursorShown = false;
 };
 

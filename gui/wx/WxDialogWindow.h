@@ -18,7 +18,6 @@ class WxDialogWindow : public wxDialog {
 public:
     WxDialogWindow(CDialog& model, wxWindow* parent);
 
-    CDialog* Model() const { return m_model; }
     // The model's dialog is being destroyed: from now on the window calls nothing of it.
     void Detach();
 

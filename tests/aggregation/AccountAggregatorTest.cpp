@@ -28,7 +28,7 @@ std::vector<AccountSumEntry> Entries(const CAccountSumList& list) {
 class AggregateTest : public ::testing::Test {
 protected:
     AggregateTest() {
-        aggregator.m_pAccountSums = &list;
+        aggregator.SetAccountSums(&list);
         dataSet = MakeDataSetInfo("DATA0001", 1);
     }
     // An account whose debit slot k holds 2^k, debit balance positive.
@@ -96,7 +96,7 @@ TEST_F(AggregateTest, IntroductionMonthDecidesTheOpeningOfOtherAccounts) {
         FakeHost caseHost;
         CAccountSumList caseList;
         CAccountAggregator caseAggregator;
-        caseAggregator.m_pAccountSums = &caseList;
+        caseAggregator.SetAccountSums(&caseList);
         caseHost.cursor.records = {
             MakeAccountRecord(1, kIncome), MakeAccountRecord(2, kBalanceSheet),
             MakeAccountRecord(3, kCarrySourceNature), MakeAccountRecord(4, kCarryTargetNature)};
@@ -303,7 +303,7 @@ TEST(AggregateFailures, EveryFailureIsReportedAndKeepsWhatWasAppended) {
         fault.arrange(host);
         CAccountSumList list;
         FailingAllocationAggregator aggregator(fault.allocationFailAt);
-        aggregator.m_pAccountSums = &list;
+        aggregator.SetAccountSums(&list);
 
         EXPECT_FALSE(aggregator.Aggregate(0, Query(3, 4), MakeDataSetInfo("DATA0001", 1)))
             << fault.name;
@@ -326,7 +326,7 @@ TEST(AggregateFailures, ASecondRunReusesTheCursorLeftByAFailure) {
     host.cursor.getSumCountResult = 1;
     CAccountSumList list;
     CAccountAggregator aggregator;
-    aggregator.m_pAccountSums = &list;
+    aggregator.SetAccountSums(&list);
     ASSERT_FALSE(aggregator.Aggregate(0, Query(1, 1), MakeDataSetInfo("DATA0001", 1)));
     host.cursor.getSumCountResult = 0;
     ASSERT_TRUE(aggregator.Aggregate(0, Query(1, 1), MakeDataSetInfo("DATA0001", 1)));

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "aggregation/AccountAggregator.h"
-#include "gui/headless/HeadlessBackend.h"
 #include "tests/aggregation/AggregatorFixture.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/StrictHeadlessBackend.h"
 #include "ui/progress/ProgressDlg.h"
 
 namespace ferrolin {
@@ -44,7 +44,7 @@ TEST(AggregateProgress, StagesAndOnePulsePerRecord) {
         {"end of data before the count", [](FakeHost& h) { h.cursor.count = 5; }, true, kDone, 4},
     };
     for (const Case& c : cases) {
-        HeadlessBackend ui([](const std::string& problem) { ADD_FAILURE() << problem; });
+        test::StrictHeadlessBackend ui;
         CProgressDlg dialog;
         ASSERT_TRUE(dialog.Create(nullptr));
         dialog.ShowWindow(true);
@@ -57,8 +57,8 @@ TEST(AggregateProgress, StagesAndOnePulsePerRecord) {
         c.arrange(host);
         CAccountSumList list;
         CAccountAggregator aggregator;
-        aggregator.m_pAccountSums = &list;
-        aggregator.m_pProgress = &dialog;
+        aggregator.SetAccountSums(&list);
+        aggregator.SetProgressDialog(&dialog);
 
         EXPECT_EQ(aggregator.Aggregate(0, test::Query(1, 12), MakeDataSetInfo("DATA0001", 1)),
                   c.result)

@@ -75,7 +75,7 @@ TEST_F(StatementReadsTest, FailedReadsReleaseTheirTextAndReadAsNothing) {
         aggregator.ReadNoteDisplayFlags(flags);
         EXPECT_EQ(flags, (std::array<std::uint8_t, kNoteDisplayFlagCount>{}));
         std::string notes = "stale";
-        EXPECT_TRUE(aggregator.ReadNotesText(notes));
+        aggregator.ReadNotesText(notes);
         EXPECT_EQ(notes, "");
 
         TaskMemText text;
@@ -94,7 +94,7 @@ TEST_F(StatementReadsTest, ReadsTheTextsWhole) {
     EXPECT_EQ(flags[1], 44);
     EXPECT_EQ(flags[2], 0);
     std::string notes;
-    ASSERT_TRUE(aggregator.ReadNotesText(notes));
+    aggregator.ReadNotesText(notes);
     EXPECT_EQ(notes, "&lt;N1&gt;\r\n\x92\x8D\x8B\x4C\r\n");
 
     TaskMemText text;

@@ -10,9 +10,9 @@
 #include <tuple>
 
 #include "app/AppTexts.h"
-#include "gui/headless/HeadlessBackend.h"
 #include "platform/window/WindowServices.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/StrictHeadlessBackend.h"
 #include "tests/support/StrictReport.h"
 #include "ui/ConditionDialogTemplate.h"
 #include "ui/progress/ProgressDlg.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kProgressTemplate = 131;
 
 // Also notes, for every message box, whether its owner window was visible when it was shown.
-class ObservingBackend : public HeadlessBackend {
+class ObservingBackend : public StrictHeadlessBackend {
 public:
     int MessageBox(HWND owner, const std::string& text, const std::string& caption,
                    UINT type) override {
@@ -70,6 +70,7 @@ protected:
 
 TEST_F(RunSequenceTest, WrittenReportSavesSettingsAndReportsAfterTheProgressDialogIsGone) {
     ExecuteWith(outputPath);
+    ui.ExpectMessageBox();  // the report is written
     CLinkApp& app = MakeApp("100,1024,7,");
 
     EXPECT_EQ(app.Run(), 0);
@@ -93,6 +94,7 @@ TEST_F(RunSequenceTest, WrittenReportSavesSettingsAndReportsAfterTheProgressDial
 
 TEST_F(RunSequenceTest, ProgressDialogIsParentedToTheHostWindow) {
     ExecuteWith(outputPath);
+    ui.ExpectMessageBox();  // the report is written
     EXPECT_EQ(MakeApp("100,1024,7,").Run(), 0);
     EXPECT_TRUE(IsStrictReportFile(outputFolder.Path() / "report.xml"));
 
@@ -105,6 +107,7 @@ TEST_F(RunSequenceTest, ProgressDialogIsParentedToTheHostWindow) {
 TEST_F(RunSequenceTest, HostFixedPathKeepsTheRememberedPath) {
     WriteFileBytes(SettingsFile(), "user01/1/1:5/9/2/Z:\\old\\chosen.xml\n");
     ui.DriveNextModal([](CDialog& dialog) { dialog.UserKeyDown(VK_F12, false, false, false); });
+    ui.ExpectMessageBox();  // the report is written
     CLinkApp& app = MakeApp("100,1024,7," + outputPath);
 
     EXPECT_EQ(app.Run(), 0);
@@ -114,6 +117,7 @@ TEST_F(RunSequenceTest, HostFixedPathKeepsTheRememberedPath) {
 
 TEST_F(RunSequenceTest, CancelMakesNoProgressDialogAndLeavesTheSettingsAlone) {
     ui.DriveNextModal([](CDialog& dialog) { dialog.UserClick(IDC_CANCEL_BUTTON); });
+    ui.ExpectMessageBox();  // the stop message
     CLinkApp& app = MakeApp("100,1024,7,");
 
     EXPECT_EQ(app.Run(), 1);
@@ -126,6 +130,7 @@ TEST_F(RunSequenceTest, CancelMakesNoProgressDialogAndLeavesTheSettingsAlone) {
 
 TEST_F(RunSequenceTest, RefusedDataSetIsACancelledRun) {
     host.dataSets.records[0].companyLawFlag = 0;
+    ui.ExpectMessageBox();  // the refusal
     CLinkApp& app = MakeApp("");
 
     EXPECT_EQ(app.Run(), 1);
@@ -140,6 +145,7 @@ TEST_F(RunSequenceTest, FailedAggregationFailsTheRunWithoutTouchingTheReportFile
     WriteFileBytes(outputFolder.Path() / "report.xml", "previous");
     ui.AnswerNext(IDYES);  // overwrite it
     ExecuteWith(outputPath);
+    ui.ExpectMessageBox();  // the failed report
     CLinkApp& app = MakeApp("100,1024,7,");
 
     EXPECT_EQ(app.Run(), 2);
@@ -215,6 +221,7 @@ TEST_P(HostReadFaultRunTest, FailsTheRunWithNothingWrittenOrSaved) {
     const std::string remembered = "user01/1/1:5/9/2/Z:\\old\\chosen.xml\n";
     WriteFileBytes(SettingsFile(), remembered);
     ExecuteWith(outputPath);
+    ui.ExpectMessageBox();  // the failed report
     CLinkApp& app = MakeApp("100,1024,7,");
 
     EXPECT_EQ(app.Run(), 2);

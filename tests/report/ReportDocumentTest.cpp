@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -36,6 +37,7 @@ class SampleReportTest : public ReportDocumentTest,
 TEST_P(SampleReportTest, MatchesTheExpectedFileByteForByte) {
     UseSample();
     m_notesAvailable = GetParam().notesAvailable;
+    m_backend.ExpectMessageBox();  // the sample's misclassification warning
     CReportWriter writer = MakeWriter(/*owner=*/0x4242);
     const std::string written = Write(writer, SampleDataSet(GetParam().keepsManufacturingCost));
 
@@ -71,6 +73,7 @@ TEST_F(ReportDocumentTest, MovesTheProgressDialogFromItsBaseToTheEnd) {
 TEST_F(ReportDocumentTest, WarnsOnceForAnUnclassifiedNoncurrentAssetWhenThereIsAnOwner) {
     UseSample();
     CReportWriter writer = MakeWriter(/*owner=*/0x4242);
+    m_backend.ExpectMessageBox();
     BeginWaitCursor();
     Write(writer, SampleDataSet(true));
     EXPECT_TRUE(m_backend.WaitCursorShown());  // back after the box, while writing goes on
@@ -99,6 +102,7 @@ TEST_F(ReportDocumentTest, WarnsOnceForAnUnclassifiedNoncurrentAssetWhenThereIsA
 TEST_F(ReportDocumentTest, TheWarningShowsTheFormalNameAsStored) {
     Append(m_accounts, {-1230000, "【未分類】 資産", "", 0, 0, Yen(5), 0x80840008, 3});
     CReportWriter writer = MakeWriter(/*owner=*/0x4242);
+    m_backend.ExpectMessageBox();
     const auto lines = Utf8Lines(Write(writer, SampleDataSet(false)));
 
     ASSERT_EQ(m_backend.MessageBoxes().size(), 1u);
@@ -176,11 +180,17 @@ TEST_F(ReportDocumentTest, AFailedWriteAtAnyLineEndsTheReportAtThatLine) {
     const std::string expected = ExpectedSampleReport(true, true);
     const std::vector<std::string> expectedLines = Utf8Lines(expected);
     const std::string path = ReportPath();
+    // The misclassification warning comes before the first line of the unclassified account.
+    const auto warned = std::find_if(
+        expectedLines.begin(), expectedLines.end(),
+        [](const std::string& line) { return line.find("未分類資産") != std::string::npos; });
+    const int linesBeforeWarning = static_cast<int>(warned - expectedLines.begin());
 
     for (int failAt = 1; failAt <= static_cast<int>(expectedLines.size()) + 1; ++failAt) {
         SCOPED_TRACE(failAt);
         FailingFile file(failAt);
         CReportWriter writer = MakeWriter(/*owner=*/0x4242);
+        if (failAt > linesBeforeWarning) m_backend.ExpectMessageBox();
         const bool written = writer.WriteReport(file, path, 3, SampleDataSet(true));
         const auto lines = Utf8Lines(file.Written());
         EXPECT_EQ(std::filesystem::exists(m_folder.Path() / "report.xml"), written);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "aggregation/amounts/AccountSumList.h"
-#include "gui/headless/HeadlessBackend.h"
 #include "host/HostRecords.h"
 #include "report/ReportWriter.h"
+#include "tests/support/StrictHeadlessBackend.h"
 #include "tests/support/TempFolder.h"
 #include "ui/progress/ProgressDlg.h"
 
@@ -74,7 +74,7 @@ protected:
 
     TempFolder m_folder;
     std::filesystem::path m_previousFolder;
-    HeadlessBackend m_backend;
+    test::StrictHeadlessBackend m_backend;
     CProgressDlg m_progress;
     CAccountSumList m_accounts;
     std::vector<std::string> m_notes;

@@ -89,6 +89,7 @@ TEST_F(StatementRulesTest, AnUnclassifiedNoncurrentAssetOfZeroIsListedNowhereAnd
                               Closing("合計行", 0x80840008, Yen(10), 2),
                               Closing("本体", 0x80840000, Yen(3), 3),
                           });
+    m_backend.ExpectMessageBox();
     const Lines noncurrent = Section("NoncurrentAssets", /*owner=*/0x4242);
     EXPECT_EQ(noncurrent, (Lines{
                               "\t\t\t\t<NoncurrentAssets Label=\"本体\" Amount=\"3\">",

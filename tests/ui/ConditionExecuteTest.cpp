@@ -31,6 +31,7 @@ protected:
         for (const auto& c : cases) {
             ui.ClearRecords();
             for (const int answer : c.answers) ui.AnswerNext(answer);
+            ExpectErrorBoxes(c.messages);
             EXPECT_EQ(Execute("4", "3", c.path), c.outcome) << c.path;
             std::vector<std::string> expected;
             for (const FixedText* m : c.messages) expected.push_back(m->Cp932());
@@ -72,6 +73,11 @@ protected:
             EXPECT_EQ(box.Icon(), question ? MB_ICONQUESTION : MB_ICONEXCLAMATION) << box.text;
         }
     }
+    // Declares the boxes with only OK among `messages`; the questions take the queued answers.
+    void ExpectErrorBoxes(const std::vector<const FixedText*>& messages) {
+        for (const FixedText* m : messages)
+            if (m != &t::kCreateFolder && m != &t::kOverwrite) ui.ExpectMessageBox();
+    }
     std::string FirstMessage() const { return Messages().empty() ? "" : Messages().front(); }
 };
 
@@ -111,6 +117,7 @@ TEST_F(ConditionExecuteTest, MonthRangesAreHeldAgainstThePeriodAndTheIntroductio
         SetPeriod(c.periodStart, c.periodEnd);
         dlg.m_introMonth = c.introMonth;
         const std::string label = std::to_string(c.periodStart) + " " + c.start + "-" + c.end;
+        if (c.message != nullptr) ui.ExpectMessageBox();
         EXPECT_EQ(Execute(c.start, c.end, tree.OnC("C:\\out\\r.xml")), c.outcome) << label;
         EXPECT_EQ(FirstMessage(), c.message ? c.message->Cp932() : std::string()) << label;
         ExpectBoxesWellFormed();
@@ -210,6 +217,7 @@ TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
         for (const auto& c : cases) {
             ui.ClearRecords();
             for (const int answer : c.answers) ui.AnswerNext(answer);
+            ExpectErrorBoxes(c.messages);
             dlg.m_outputPlacement = Placement::NewOnly;
             int outcome;
             {
@@ -234,6 +242,7 @@ TEST_F(ConditionExecuteTest, WhatTheSystemCannotAnswerForCountsAsThere) {
 
 TEST_F(ConditionExecuteTest, AnEmptyPathAsksForOneWithTheFileDialog) {
     ui.CancelFileDialog();
+    ui.ExpectMessageBox();
     EXPECT_EQ(Execute("4", "3", ""), -IDC_EXECUTE);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages().front(), t::kNoPath.Cp932());

@@ -24,7 +24,8 @@ TEST_F(ConditionInitTest, RefusesPastDataAndDataNotConvertedForTheCompanyLaw) {
         {0, 2, t::kNotCompanyLaw},
     };
     for (const auto& c : cases) {
-        HeadlessBackend local{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+        test::StrictHeadlessBackend local;
+        local.ExpectMessageBox();
         CConditionDlg refused(nullptr, "FerrolinBasic.env");
         refused.m_isPastData = c.isPastData;
         refused.m_companyLawFlag = c.companyLawFlag;

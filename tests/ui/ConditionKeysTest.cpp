@@ -47,6 +47,7 @@ TEST_F(ConditionKeysTest, EnterOnBrowseBrowsesAndOnExecuteExecutes) {
         d.UserKeyDown(VK_RETURN, false, false, false);
         EXPECT_EQ(ui.FileDialogs().size(), 1u);
         EXPECT_EQ(FocusId(), IDC_EXECUTE);
+        ui.ExpectMessageBox();
         d.UserKeyDown(VK_RETURN, false, false, false);
         EXPECT_EQ(Messages(), std::vector<std::string>{t::kBadPathText.Cp932()});
         EXPECT_FALSE(d.IsEnded());
@@ -60,6 +61,7 @@ TEST_F(ConditionKeysTest, F12ExecutesFromAnyControlButNotWithAModifier) {
         for (const int id : controls) {
             d.UserFocus(id);
             ui.ClearRecords();
+            ui.ExpectMessageBox();
             d.UserKeyDown(VK_F12, false, false, false);
             EXPECT_EQ(Messages(), std::vector<std::string>{t::kBadPathText.Cp932()}) << id;
             EXPECT_EQ(FocusId(), IDC_OUTPUT_PATH) << id;
@@ -88,6 +90,7 @@ TEST_F(ConditionKeysTest, TheOkCommandGoesThroughExecutesChecks) {
         for (const auto& c : cases) {
             d.UserFocus(c.focus);
             ui.ClearRecords();
+            ui.ExpectMessageBox();
             d.UserKeyDown(VK_RETURN, c.shift, c.ctrl, c.alt);
             EXPECT_EQ(Messages(), std::vector<std::string>{t::kBadPathText.Cp932()}) << c.focus;
             EXPECT_FALSE(d.IsEnded()) << c.focus;
@@ -119,6 +122,7 @@ TEST_F(ConditionKeysTest, EscTheCloseBoxAndCancelStopWithTheStopMessage) {
     };
     for (const auto& way : ways) {
         ui.ClearRecords();
+        ui.ExpectMessageBox();
         EXPECT_EQ(Run(way), IDC_CANCEL_BUTTON);
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
         const auto& box = ui.MessageBoxes()[0];
@@ -174,6 +178,7 @@ TEST_F(ConditionKeysTest, BrowseOffersTheCurrentFolderAndNameAndTakesTheChoice) 
 // use: refused with the path check's message, the path typed before kept.
 TEST_F(ConditionKeysTest, BrowseRefusesAChoiceWhoseNameCodePage932CannotHold) {
     ui.ChooseUnnamableFile();
+    ui.ExpectMessageBox();
     Run([&](CConditionDlg& d) {
         d.UserType(IDC_OUTPUT_PATH, tree.OnC("C:\\keep.xml"));
         d.UserClick(IDC_BROWSE);

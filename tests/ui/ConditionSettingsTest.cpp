@@ -251,6 +251,7 @@ TEST_F(ConditionSettingsTest, NoRecordIsSavedIntoTheReportWrittenThroughALink) {
 TEST_F(ConditionSettingsTest, ACancelledRunLeavesTheFileAlone) {
     const std::string old = tree.OnC("USER01/1/3:4/3/1/C:\\b.xml\n");
     WriteSettings(old);
+    ui.ExpectMessageBox();  // the stop message
     EXPECT_EQ(Run([](CConditionDlg& d) { d.UserClick(IDC_CANCEL_BUTTON); }), IDC_CANCEL_BUTTON);
     EXPECT_EQ(FileText(), old);
 }

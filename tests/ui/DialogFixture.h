@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "gui/headless/HeadlessBackend.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/StrictHeadlessBackend.h"
 #include "tests/support/TempDriveTree.h"
 #include "ui/ConditionDlg.h"
 #include "ui/UiTexts.h"
@@ -46,7 +46,10 @@ protected:
         ui.DriveNextModal([this, actions](CDialog&) {
             if (actions) actions(dlg);
             // A test that leaves the dialog open closes it, and so also sees the stop message.
-            if (!dlg.IsEnded()) dlg.UserClose();
+            if (!dlg.IsEnded()) {
+                ui.ExpectMessageBox();
+                dlg.UserClose();
+            }
         });
         return dlg.DoModal();
     }
@@ -72,7 +75,7 @@ protected:
 
     TempDriveTree tree;
     FakeHost host;
-    HeadlessBackend ui{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+    test::StrictHeadlessBackend ui;
     CConditionDlg dlg{nullptr, "FerrolinBasic.env"};
 };
 

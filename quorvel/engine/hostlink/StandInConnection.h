@@ -24,9 +24,6 @@ public:
     void Terminate() override;
     void Release() override {}
 
-    std::int32_t AppType() const { return m_appType; }
-    std::int32_t UseDataType() const { return m_useDataType; }
-
 private:
     HostStore& m_store;
     std::int32_t m_appType = -1;

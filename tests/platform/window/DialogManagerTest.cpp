@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "gui/headless/HeadlessBackend.h"
 #include "platform/window/WindowServices.h"
 #include "tests/platform/window/SampleDialog.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/StrictHeadlessBackend.h"
 
 namespace ferrolin {
 namespace {
@@ -21,7 +21,7 @@ protected:
     WindowState& Control(int id) { return *dlg.FindControl(id); }
     int FocusId() { return dlg.GetFocusState() ? dlg.GetFocusState()->id : 0; }
 
-    HeadlessBackend ui{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+    test::StrictHeadlessBackend ui;
     SampleDialog dlg;
 };
 
@@ -146,6 +146,7 @@ TEST_F(DialogManagerTest, TypingRespectsTheLimitAndDigitsOnlyWhileAProgramMaySet
 TEST_F(DialogManagerTest, SavingATextPastMaxCharsFailsWithAMessageAndFocusesTheEdit) {
     dlg.UserFocus(kTextEdit);
     dlg.m_editNumber.SetWindowText("123");
+    ui.ExpectMessageBox();
     EXPECT_FALSE(dlg.UpdateData(1));
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
     EXPECT_EQ(ui.MessageBoxes()[0].Icon(), MB_ICONEXCLAMATION);
@@ -154,6 +155,7 @@ TEST_F(DialogManagerTest, SavingATextPastMaxCharsFailsWithAMessageAndFocusesTheE
     EXPECT_EQ(Control(kNumberEdit).selEnd, 3);
 
     // OK runs the same exchange and so stays open.
+    ui.ExpectMessageBox();
     dlg.UserKeyDown(VK_RETURN, false, false, false);
     EXPECT_FALSE(dlg.IsEnded());
 }
@@ -165,6 +167,7 @@ TEST_F(DialogManagerTest, TheMaxCharsBoxIsCaptionedWithTheApplicationsTitle) {
     AfxSetAppName(test::Sjis("決算書"));
     dlg.m_number = "99999";
     dlg.UpdateData(0);  // a program may set a text past the typing limit
+    ui.ExpectMessageBox();
     EXPECT_FALSE(dlg.UpdateData(1));
     AfxSetAppName(saved);
 
@@ -279,7 +282,7 @@ TEST_F(DialogManagerTest, ClickingARadioButtonClearsTheOthersOfItsGroupAndDisabl
 }
 
 TEST(DialogModalTest, RunsThroughTheDriverAndDestroysItsWindowsAfterwards) {
-    HeadlessBackend ui{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+    test::StrictHeadlessBackend ui;
     SampleDialog parent;
     ASSERT_TRUE(parent.Create(nullptr));
     SampleDialog dlg(&parent);
@@ -311,7 +314,7 @@ TEST(DialogModalTest, RunsThroughTheDriverAndDestroysItsWindowsAfterwards) {
 }
 
 TEST(DialogModalTest, ADialogThatCannotBeShownReportsMinusOne) {
-    HeadlessBackend ui;
+    test::StrictHeadlessBackend ui;
     ui.RefuseNextModal();
     SampleDialog dlg;
     EXPECT_EQ(dlg.DoModal(), -1);

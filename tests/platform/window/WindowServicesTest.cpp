@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/headless/HeadlessBackend.h"
 #include "platform/window/FileDialog.h"
 #include "platform/window/WindowServices.h"
 #include "tests/platform/window/SampleDialog.h"
 #include "tests/support/RecordingTransport.h"
+#include "tests/support/StrictHeadlessBackend.h"
 
 namespace ferrolin {
 namespace {
@@ -19,7 +19,7 @@ constexpr HWND kHostWindow = 0x00120034;
 class WindowServicesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dlg.Create(nullptr)); }
-    HeadlessBackend ui{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+    test::StrictHeadlessBackend ui;
     RecordingTransport transport;
     SampleDialog dlg;
 };
@@ -83,6 +83,7 @@ TEST_F(WindowServicesTest, AStaleLocalHandleReachesNeitherTheModelNorTheTranspor
 
 TEST_F(WindowServicesTest, AMessageBoxTakesTheWaitCursorAwayUntilItIsRestored) {
     BeginWaitCursor();
+    ui.ExpectMessageBox();
     EXPECT_EQ(MessageBoxA(dlg.GetSafeHwnd(), "text", "caption", MB_OK | MB_ICONINFORMATION), IDOK);
     EXPECT_FALSE(ui.WaitCursorShown());
     RestoreWaitCursor();

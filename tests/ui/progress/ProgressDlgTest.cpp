@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/headless/HeadlessBackend.h"
+#include "tests/support/StrictHeadlessBackend.h"
 #include "ui/progress/ProgressDlg.h"
 #include "ui/progress/ProgressTexts.h"
 
@@ -27,7 +27,7 @@ protected:
     const WindowState& Pulse() const { return *dialog.FindControl(1017); }
     const WindowState& Self() const { return *dialog.GetState(); }
 
-    HeadlessBackend ui{[](const std::string& problem) { ADD_FAILURE() << problem; }};
+    test::StrictHeadlessBackend ui;
     CProgressDlg dialog;
 };
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/headless/HeadlessBackend.h"
 #include "quorvel/engine/hostfile/StandInFileManager.h"
 #include "quorvel/engine/hostlink/StandInConnection.h"
 #include "quorvel/engine/store/EngineStatus.h"
 #include "tests/quorvel/support/StoreFixture.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/Environment.h"
+#include "tests/support/StrictHeadlessBackend.h"
 
 namespace quorvel {
 namespace {
@@ -64,7 +64,9 @@ TEST(StandInConnection, DispMsgShowsTheTextWithThePackageName) {
         "INSERT INTO host_setting VALUES ('target_package_name', 'ヴァントロ申告');");
     HostStore store;
     StandInConnection connection(store);
-    ferrolin::HeadlessBackend backend;
+    ferrolin::test::StrictHeadlessBackend backend;
+    backend.ExpectMessageBox();
+    backend.ExpectMessageBox();
     const std::string caption = Sjis("決算書");
     connection.DispMsg(42, Sjis("ES_APRPACKAGENAMEを確認。\nES_APRPACKAGENAMEの最新版"), caption,
                        0x30);
@@ -88,7 +90,8 @@ TEST(StandInConnection, DispMsgFallsBackToTheDefaultPackageName) {
     StoreFixture fixture;
     HostStore store;
     StandInConnection connection(store);
-    ferrolin::HeadlessBackend backend;
+    ferrolin::test::StrictHeadlessBackend backend;
+    backend.ExpectMessageBox();
     connection.DispMsg(0, "ES_APRPACKAGENAME!", "c", 0);
     ASSERT_EQ(backend.MessageBoxes().size(), 1u);
     EXPECT_EQ(backend.MessageBoxes()[0].text, "Vantoro!");
