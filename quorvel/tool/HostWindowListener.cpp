@@ -41,10 +41,8 @@ HostWindowListener::~HostWindowListener() {
 }
 
 bool HostWindowListener::Open(ferrolin::HWND window, std::string* error) {
-    std::string problem;
-    if (ferrolin::CheckHostWindowFolder(true, &problem) !=
-        ferrolin::HostWindowFolderState::Private) {
-        *error = "host window folder refused: " + problem;
+    if (const ferrolin::Result<void> folder = ferrolin::CheckHostWindowFolder(true); !folder) {
+        *error = "host window folder refused: " + folder.Why();
         return false;
     }
     const auto path = ferrolin::HostWindowSocketPath(window);
