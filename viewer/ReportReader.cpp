@@ -68,9 +68,6 @@ private:
     std::optional<Failure> m_refusal;
 };
 
-// A statement line, read from its start tag to its end tag. An Item's text is its amount; any
-// other element carries its amount on its start tag, and it is a section when the viewer knows it
-// as one, or, unknown, when it holds elements.
 Result<StatementNode> ReadStatementNode(XmlStream& xml, NamePool& names);
 
 // The lines of a statement or section, from its start tag to its end tag. A section of a million
@@ -85,6 +82,9 @@ Result<void> ReadStatementLines(XmlStream& xml, NamePool& names, std::deque<Stat
     });
 }
 
+// A statement line, read from its start tag to its end tag. An Item's text is its amount; any
+// other element carries its amount on its start tag, and it is a section when the viewer knows it
+// as one, or, unknown, when it holds elements.
 Result<StatementNode> ReadStatementNode(XmlStream& xml, NamePool& names) {
     const xmlNode* element = xml.Current();
     const long line = LineOf(element);
