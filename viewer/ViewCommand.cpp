@@ -75,23 +75,23 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "ferrolin-view: " << reportName << ": " << report.Why() << "\n";
         return kNotViewed;
     }
-    const PageTarget target = ExaminePageTarget(arguments->report, arguments->page);
-    if (!target.refusal.empty()) {
-        err << "ferrolin-view: " << pageName << ": " << target.refusal
+    const Result<ReplacementAttributes> target =
+        ExaminePageTarget(arguments->report, arguments->page);
+    if (!target) {
+        err << "ferrolin-view: " << pageName << ": " << target.Why()
             << "; name another page with -o\n";
         return kNotViewed;
     }
-    const FootingOutcome footing = FootReport(*report);
-    if (!footing.tooLarge.empty()) {
-        err << "ferrolin-view: " << reportName << ": " << footing.tooLarge << "\n";
+    const Result<Footings> footing = FootReport(*report);
+    if (!footing) {
+        err << "ferrolin-view: " << reportName << ": " << footing.Why() << "\n";
         return kNotViewed;
     }
-    const Footings& footings = footing.footings;
+    const Footings& footings = *footing;
     const std::vector<CheckResult> checks = RunChecks(*report);
     const std::string html =
         BuildPage(*report, checks, footings, Utf8FromPath(arguments->report.filename()));
-    if (const Result<void> written = WritePageFile(arguments->page, html, target.attributes);
-        !written) {
+    if (const Result<void> written = WritePageFile(arguments->page, html, *target); !written) {
         err << "ferrolin-view: " << pageName << ": " << written.Why() << "\n";
         return kNotViewed;
     }

@@ -114,9 +114,12 @@ int main(int argc, char** argv) {
 
     start = Clock::now();
     const auto footing = ferrolin::view::FootReport(*report);
+    if (!footing) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], footing.Why().c_str());
+        return 2;
+    }
     const auto checks = ferrolin::view::RunChecks(*report);
-    const std::string page =
-        ferrolin::view::BuildPage(*report, checks, footing.footings, "report.xml");
+    const std::string page = ferrolin::view::BuildPage(*report, checks, *footing, "report.xml");
     say("checks, footing and page", Seconds(start));
     std::printf("page %.1f MiB\n", static_cast<double>(page.size()) / (1 << 20));
     return 0;
