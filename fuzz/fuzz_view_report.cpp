@@ -16,13 +16,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ferrolin::view;
     const std::string bytes = ferrolin::fuzz::AsText(data, size);
-    const Result<ReportModel> report = ReadReport(bytes);
+    const ferrolin::Result<ReportModel> report = ReadReport(bytes);
     if (!report) {
         FUZZ_CHECK(!report.Why().empty());
         FUZZ_CHECK(report.Why().find('\n') == std::string::npos);
         return 0;
     }
-    const Result<Footings> footing = FootReport(*report);
+    const ferrolin::Result<Footings> footing = FootReport(*report);
     if (!footing) return 0;
     const std::vector<CheckResult> checks = RunChecks(*report);
     for (const CheckResult& check : checks) FUZZ_CHECK(check.Made() || !check.Holds());
