@@ -11,7 +11,7 @@
 
 namespace ferrolin::view {
 
-// Writes the page with `attributes` (PageTarget); fails with one line saying why not.
+// Writes the page with `attributes` (ExaminePageTarget); fails with one line saying why not.
 Result<void> WritePageFile(const std::filesystem::path& path, std::string_view html,
                            const ReplacementAttributes& attributes);
 
