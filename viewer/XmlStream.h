@@ -47,9 +47,9 @@ public:
     // Inside the element at `depth` whose start tag was read: moves to its next child element
     // (true), or to its end tag (false).
     Result<bool> NextChild(int depth);
-    // Inside the element at `depth` whose start tag was read: calls `each` (which returns a
-    // Result<void>) at the start tag of each child element, which it reads to its end, until the
-    // element's end tag or the first failure, the stream's or its own.
+    // Inside the element at `depth` whose start tag was read: calls `each` at the start tag of
+    // every child element (it reads the child to its end tag and returns a Result<void>), until
+    // the element's end tag or the first failure, the stream's or `each`'s.
     template <typename Each>
     Result<void> EachChild(int depth, Each each);
     // From an element's start tag to its end.
