@@ -53,7 +53,7 @@ bool IsShareRoot(const std::string& share) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ferrolin;
-    const std::optional<DriveMap> parsed = DriveMap::FromIniText(fuzz::AsText(data, size));
+    const Result<DriveMap> parsed = DriveMap::FromIniText(fuzz::AsText(data, size));
     if (!parsed) return 0;
     const DriveMap& map = *parsed;
 

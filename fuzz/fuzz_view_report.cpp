@@ -16,21 +16,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ferrolin::view;
     const std::string bytes = ferrolin::fuzz::AsText(data, size);
-    const ReadOutcome outcome = ReadReport(bytes);
-    if (!outcome.report) {
-        FUZZ_CHECK(!outcome.failure.empty());
-        FUZZ_CHECK(outcome.failure.find('\n') == std::string::npos);
+    const ferrolin::Result<ReportModel> report = ReadReport(bytes);
+    if (!report) {
+        FUZZ_CHECK(!report.Why().empty());
+        FUZZ_CHECK(report.Why().find('\n') == std::string::npos);
         return 0;
     }
-    const FootingOutcome footing = FootReport(*outcome.report);
-    if (!footing.tooLarge.empty()) return 0;
-    const std::vector<CheckResult> checks = RunChecks(*outcome.report);
+    const ferrolin::Result<Footings> footing = FootReport(*report);
+    if (!footing) return 0;
+    const std::vector<CheckResult> checks = RunChecks(*report);
     for (const CheckResult& check : checks) FUZZ_CHECK(check.Made() || !check.Holds());
-    const std::string page = BuildPage(*outcome.report, checks, footing.footings, "report.xml");
+    const std::string page = BuildPage(*report, checks, *footing, "report.xml");
     FUZZ_CHECK(page.find("<script") == std::string::npos);
     FUZZ_CHECK(page.find("\xE2\x80\xAE") == std::string::npos);  // U+202E, right-to-left override
     FUZZ_CHECK(page.find("\xE2\x81\xA7") == std::string::npos);  // U+2067, right-to-left isolate
     const bool allHold = page.find("class=\"verdict holds\"") != std::string::npos;
-    FUZZ_CHECK(allHold == (AllHold(checks) && footing.footings.repeated.empty()));
+    FUZZ_CHECK(allHold == (AllHold(checks) && footing->repeated.empty()));
     return 0;
 }

@@ -12,21 +12,21 @@ namespace {
 
 class Footer {
 public:
-    FootingOutcome Foot(const ReportModel& report) {
+    Result<Footings> Foot(const ReportModel& report) {
         for (const std::optional<Statement>* statement :
              {&report.balanceSheet, &report.incomeStatement, &report.costOfGoodsManufactured}) {
             if (*statement) FootNodes((*statement)->nodes);
         }
         if (report.balanceSheet) AddRightSide(*report.balanceSheet);
         if (report.equity) FootEquity(*report.equity, report.balanceSheet);
-        return std::move(m_outcome);
+        if (!m_tooLarge.empty()) return Failure{std::move(m_tooLarge)};
+        return std::move(m_footings);
     }
 
 private:
     void TooLarge(std::string_view where) {
-        if (m_outcome.tooLarge.empty())
-            m_outcome.tooLarge =
-                "the amounts of " + EchoedText(where) + " cannot be added in 64 bits";
+        if (m_tooLarge.empty())
+            m_tooLarge = "the amounts of " + EchoedText(where) + " cannot be added in 64 bits";
     }
 
     std::optional<Comparison> Compared(Yen total, const std::vector<SignedAmount>& parts,
@@ -66,7 +66,7 @@ private:
             footing.listed = listed.Value();
             inParent.insert(inParent.end(), parts.begin(), parts.end());
         }
-        m_outcome.footings.sections.emplace(&section, footing);
+        m_footings.sections.emplace(&section, footing);
     }
 
     // Items that stand with one label and amount under two or more of the section's subsections.
@@ -119,7 +119,7 @@ private:
             return std::pair(a.sections.front(), a.lines.front()) <
                    std::pair(b.sections.front(), b.lines.front());
         });
-        Footings& footings = m_outcome.footings;
+        Footings& footings = m_footings;
         for (RepeatedItem& repeated : found) {
             for (const StatementNode* line : repeated.lines)
                 footings.repeatedLines.emplace(line, footings.repeated.size());
@@ -133,7 +133,7 @@ private:
             if (IsOnRightSide(node)) right.Add(node.amount.value_or(0));
         }
         if (right.Overflowed()) return TooLarge("Liabilities and NetAssets");
-        m_outcome.footings.liabilitiesAndNetAssets = right.Value();
+        m_footings.liabilitiesAndNetAssets = right.Value();
     }
 
     void FootEquity(const EquityStatement& equity, const std::optional<Statement>& balanceSheet) {
@@ -163,17 +163,18 @@ private:
                 if (!footing.changes) return;
             }
             closing.push_back({+1, column.currentPeriodEnd.value_or(0)});
-            m_outcome.footings.equityColumns.emplace(&column, std::move(footing));
+            m_footings.equityColumns.emplace(&column, std::move(footing));
         }
         const StatementNode* netAssets =
             balanceSheet ? FindNode(*balanceSheet, "NetAssets") : nullptr;
         if (netAssets == nullptr || !netAssets->amount) return;
         if (const std::optional<Comparison> compared =
                 Compared(*netAssets->amount, closing, "StatementChangesNetAssets"))
-            m_outcome.footings.netAssets = NetAssetsFooting{*netAssets->amount, *compared};
+            m_footings.netAssets = NetAssetsFooting{*netAssets->amount, *compared};
     }
 
-    FootingOutcome m_outcome;
+    Footings m_footings;
+    std::string m_tooLarge;  // the first place whose amounts cannot be added
 };
 
 }  // namespace
@@ -191,6 +192,6 @@ std::size_t Footings::Differences() const {
     return differences + (netAssets && !netAssets->compared.holds);
 }
 
-FootingOutcome FootReport(const ReportModel& report) { return Footer().Foot(report); }
+Result<Footings> FootReport(const ReportModel& report) { return Footer().Foot(report); }
 
 }  // namespace ferrolin::view

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "viewer/Comparison.h"
 #include "viewer/ReportModel.h"
 
@@ -61,14 +62,9 @@ struct Footings {
     std::size_t Differences() const;
 };
 
-struct FootingOutcome {
-    Footings footings;
-    // When the report's amounts cannot be added in 64 bits: one line naming where, for the
-    // refusal; the footings are then incomplete and no page is made.
-    std::string tooLarge;
-};
-
-FootingOutcome FootReport(const ReportModel& report);
+// Fails when the report's amounts cannot be added in 64 bits, with one line naming where, for the
+// refusal: no page is made then.
+Result<Footings> FootReport(const ReportModel& report);
 
 // A line of the balance sheet's right side, liabilities and net assets, which the page adds up.
 bool IsOnRightSide(const StatementNode& node);

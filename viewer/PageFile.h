@@ -4,16 +4,15 @@
 // failed write, a full disk or a crash never leaves half a page where a page was.
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 #include "platform/paths/ReplacementAttributes.h"
+#include "platform/result/Result.h"
 
 namespace ferrolin::view {
 
-// Empty when the page was written with `attributes` (PageTarget); otherwise one line saying why
-// not.
-std::string WritePageFile(const std::filesystem::path& path, std::string_view html,
-                          const ReplacementAttributes& attributes);
+// Writes the page with `attributes` (ExaminePageTarget); fails with one line saying why not.
+Result<void> WritePageFile(const std::filesystem::path& path, std::string_view html,
+                           const ReplacementAttributes& attributes);
 
 }  // namespace ferrolin::view

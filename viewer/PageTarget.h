@@ -6,20 +6,16 @@
 // replacing it would put a file where the link was and leave what it led to as it was.
 
 #include <filesystem>
-#include <string>
 
 #include "platform/paths/ReplacementAttributes.h"
+#include "platform/result/Result.h"
 
 namespace ferrolin::view {
 
-struct PageTarget {
-    std::string refusal;  // empty when the page may be written; otherwise one line saying why not
-    // What the written page takes: the mode of the page it replaces, when the user owns that one
-    // (a page kept at 640 stays 640); else that of a new file.
-    ReplacementAttributes attributes;
-};
-
-PageTarget ExaminePageTarget(const std::filesystem::path& report,
-                             const std::filesystem::path& page);
+// What the written page takes: the mode of the page it replaces, when the user owns that one (a
+// page kept at 640 stays 640); else that of a new file. Fails with one line saying why the page
+// may not be written there.
+Result<ReplacementAttributes> ExaminePageTarget(const std::filesystem::path& report,
+                                                const std::filesystem::path& page);
 
 }  // namespace ferrolin::view

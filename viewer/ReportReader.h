@@ -6,23 +6,17 @@
 // that is not well-formed XML (or beyond the parser's limits), then one that is not a report.
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "platform/result/Result.h"
 #include "viewer/ReportModel.h"
 
 namespace ferrolin::view {
 
-struct ReadOutcome {
-    std::optional<ReportModel> report;
-    std::string failure;  // when there is no report: one line, e.g. "not well-formed XML (...)"
-};
-
 // The report file at `path`: a regular file of at most 256 MiB (a bigger one is refused as too
-// large before it is read).
-ReadOutcome ReadReportFile(const std::filesystem::path& path);
+// large before it is read). Fails with the refusal's line, e.g. "not well-formed XML (...)".
+Result<ReportModel> ReadReportFile(const std::filesystem::path& path);
 // The report's bytes.
-ReadOutcome ReadReport(std::string_view cp932);
+Result<ReportModel> ReadReport(std::string_view cp932);
 
 }  // namespace ferrolin::view

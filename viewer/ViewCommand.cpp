@@ -70,29 +70,29 @@ int RunView(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     const std::string reportName = EchoedText(Utf8FromPath(arguments->report), kEchoedPathChars);
     const std::string pageName = EchoedText(Utf8FromPath(arguments->page), kEchoedPathChars);
-    const ReadOutcome outcome = ReadReportFile(arguments->report);
-    if (!outcome.report) {
-        err << "ferrolin-view: " << reportName << ": " << outcome.failure << "\n";
+    const Result<ReportModel> report = ReadReportFile(arguments->report);
+    if (!report) {
+        err << "ferrolin-view: " << reportName << ": " << report.Why() << "\n";
         return kNotViewed;
     }
-    const PageTarget target = ExaminePageTarget(arguments->report, arguments->page);
-    if (!target.refusal.empty()) {
-        err << "ferrolin-view: " << pageName << ": " << target.refusal
+    const Result<ReplacementAttributes> target =
+        ExaminePageTarget(arguments->report, arguments->page);
+    if (!target) {
+        err << "ferrolin-view: " << pageName << ": " << target.Why()
             << "; name another page with -o\n";
         return kNotViewed;
     }
-    const FootingOutcome footing = FootReport(*outcome.report);
-    if (!footing.tooLarge.empty()) {
-        err << "ferrolin-view: " << reportName << ": " << footing.tooLarge << "\n";
+    const Result<Footings> footing = FootReport(*report);
+    if (!footing) {
+        err << "ferrolin-view: " << reportName << ": " << footing.Why() << "\n";
         return kNotViewed;
     }
-    const Footings& footings = footing.footings;
-    const std::vector<CheckResult> checks = RunChecks(*outcome.report);
+    const Footings& footings = *footing;
+    const std::vector<CheckResult> checks = RunChecks(*report);
     const std::string html =
-        BuildPage(*outcome.report, checks, footings, Utf8FromPath(arguments->report.filename()));
-    const std::string failure = WritePageFile(arguments->page, html, target.attributes);
-    if (!failure.empty()) {
-        err << "ferrolin-view: " << pageName << ": " << failure << "\n";
+        BuildPage(*report, checks, footings, Utf8FromPath(arguments->report.filename()));
+    if (const Result<void> written = WritePageFile(arguments->page, html, *target); !written) {
+        err << "ferrolin-view: " << pageName << ": " << written.Why() << "\n";
         return kNotViewed;
     }
     for (const CheckResult& check : checks)

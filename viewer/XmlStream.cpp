@@ -35,19 +35,25 @@ XmlStream::~XmlStream() {
 
 void XmlStream::OnError(void* stream, xmlErrorPtr error) {
     auto* self = static_cast<XmlStream*>(stream);
-    if (error == nullptr || error->level < XML_ERR_ERROR || !self->m_problem.where.empty()) return;
-    self->m_problem.limit = IsLimit(error->code);
-    self->m_problem.where = "line " + std::to_string(error->line) + ": " +
-                            Trimmed(error->message != nullptr ? error->message : "");
+    if (error == nullptr || error->level < XML_ERR_ERROR || self->m_problem.code != 0) return;
+    self->m_problem =
+        Failure{"line " + std::to_string(error->line) + ": " +
+                    Trimmed(error->message != nullptr ? error->message : ""),
+                static_cast<int>(IsLimit(error->code) ? XmlFault::Limit : XmlFault::NotWellFormed)};
 }
 
-bool XmlStream::Read() {
+// A source that failed leaves no error of the parser's: the text is taken as not well-formed.
+Failure XmlStream::Stopped() const {
+    if (m_problem.code != 0) return m_problem;
+    return Failure{{}, static_cast<int>(XmlFault::NotWellFormed)};
+}
+
+Result<bool> XmlStream::Read() {
     if (m_reader == nullptr) {
-        m_problem = {true, "line 1: no memory for the parser"};
-        throw XmlStopped{};
+        return Failure{"line 1: no memory for the parser", static_cast<int>(XmlFault::Limit)};
     }
     const int got = xmlTextReaderRead(m_reader);
-    if (got < 0 || !m_problem.where.empty()) throw XmlStopped{};
+    if (got < 0 || m_problem.code != 0) return Stopped();
     return got == 1;
 }
 
@@ -65,25 +71,25 @@ bool XmlStream::IsEmptyElement() const { return xmlTextReaderIsEmptyElement(m_re
 
 const xmlNode* XmlStream::Current() const { return xmlTextReaderCurrentNode(m_reader); }
 
-const xmlNode* XmlStream::Expand() {
+Result<const xmlNode*> XmlStream::Expand() {
     const xmlNode* node = xmlTextReaderExpand(m_reader);
-    if (node == nullptr) throw XmlStopped{};
+    if (node == nullptr) return Stopped();
     return node;
 }
 
-bool XmlStream::NextChild(int depth) {
-    while (Read()) {
+Result<bool> XmlStream::NextChild(int depth) {
+    for (;;) {
+        const Result<bool> read = Read();
+        if (!read || !*read) return read;
         const int type = xmlTextReaderNodeType(m_reader);
         if (type == XML_READER_TYPE_ELEMENT && Depth() == depth + 1) return true;
         if (type == XML_READER_TYPE_END_ELEMENT && Depth() == depth) return false;
     }
-    return false;
 }
 
-void XmlStream::SkipElement() {
-    if (IsEmptyElement()) return;
-    const int depth = Depth();
-    while (NextChild(depth)) SkipElement();
+Result<void> XmlStream::SkipElement() {
+    if (IsEmptyElement()) return {};
+    return EachChild(Depth(), [this] { return SkipElement(); });
 }
 
 }  // namespace ferrolin::view

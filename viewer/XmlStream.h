@@ -11,18 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result/Result.h"
+
 namespace ferrolin::view {
 
-// What the parser found wrong first. A limit is the parser's own bound (nesting depth, the length
-// of a name, a text or its lookahead, entity amplification, memory) rather than a fault of the
-// text: the document may be well-formed and only too big for it.
-struct XmlProblem {
-    bool limit = false;
-    std::string where;  // "line N: what the parser said"
-};
-
-// Thrown by XmlStream::Read when the text is not well-formed (or the source failed).
-struct XmlStopped {};
+// The code of the stream's failure, whose line is "line N: what the parser said" (empty when the
+// source failed). A limit is the parser's own bound (nesting depth, the length of a name, a text
+// or its lookahead, entity amplification, memory) rather than a fault of the text: the document
+// may be well-formed and only too big for it.
+enum class XmlFault { NotWellFormed = 1, Limit };
 
 class XmlStream {
 public:
@@ -33,8 +30,11 @@ public:
     XmlStream(const XmlStream&) = delete;
     XmlStream& operator=(const XmlStream&) = delete;
 
+    // Reading, expanding and moving fail when the text is found not well-formed or the source
+    // fails, with what the parser found wrong first; the stream is then done.
+
     // The next node; false at the end of the document.
-    bool Read();
+    Result<bool> Read();
     bool AtElement() const;       // the start of an element (the current node is its xmlNode)
     bool AtDocumentType() const;  // a DOCTYPE declaration
     int Depth() const;
@@ -43,20 +43,33 @@ public:
     const xmlNode* Current() const;
     // The current element with its whole subtree, for small parts of the report; held until the
     // stream moves past it.
-    const xmlNode* Expand();
+    Result<const xmlNode*> Expand();
     // Inside the element at `depth` whose start tag was read: moves to its next child element
     // (true), or to its end tag (false).
-    bool NextChild(int depth);
+    Result<bool> NextChild(int depth);
+    // Inside the element at `depth` whose start tag was read: calls `each` at the start tag of
+    // every child element (it reads the child to its end tag and returns a Result<void>), until
+    // the element's end tag or the first failure, the stream's or `each`'s.
+    template <typename Each>
+    Result<void> EachChild(int depth, Each each);
     // From an element's start tag to its end.
-    void SkipElement();
-
-    // When Read threw: the parser's problem; empty `where` when the source failed.
-    const XmlProblem& Problem() const { return m_problem; }
+    Result<void> SkipElement();
 
 private:
     static void OnError(void* stream, xmlErrorPtr error);
+    Failure Stopped() const;
     xmlTextReaderPtr m_reader = nullptr;
-    XmlProblem m_problem;
+    Failure m_problem;  // the parser's first error; no code until there is one
 };
+
+template <typename Each>
+Result<void> XmlStream::EachChild(int depth, Each each) {
+    for (;;) {
+        const Result<bool> next = NextChild(depth);
+        if (!next) return next.Fault();
+        if (!*next) return {};
+        if (Result<void> done = each(); !done) return done;
+    }
+}
 
 }  // namespace ferrolin::view

@@ -15,6 +15,7 @@
 #include "gui/script/ScriptBackend.h"
 #include "platform/hostwindow/HostWindowTransport.h"
 #include "platform/paths/WindowsPath.h"
+#include "platform/result/Result.h"
 #include "platform/text/TerminalText.h"
 #include "platform/version/ProductVersion.h"
 #include "platform/window/WindowBackend.h"
@@ -34,7 +35,7 @@ const char* DriveMapRuleText(DriveMapRule rule) {
         case DriveMapRule::ShareName:
             return main_text::kDriveMapRuleShare;
         case DriveMapRule::Folder:
-        case DriveMapRule::None:  // an entry at fault always names its rule
+        case DriveMapRule::None:  // an unreadable map has a message of its own
             break;
     }
     return main_text::kDriveMapRuleFolder;
@@ -66,14 +67,14 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
 
     // Every path the run touches goes through the drive map: a map the user named but that
     // cannot be taken ends the run before anything is shown or sent to the host.
-    if (const auto fault = DriveMap::LoadCurrent()) {
-        if (fault->line.empty()) {
-            std::fprintf(stderr, main_text::kDriveMapUnreadable, edition.programName,
-                         TerminalText(fault->file).c_str());
+    if (const Result<void> map = DriveMap::LoadCurrent(); !map) {
+        const std::string file = TerminalText(EnvironmentText("FERROLIN_DRIVES"));
+        const auto broken = static_cast<DriveMapRule>(map.Fault().code);
+        if (broken == DriveMapRule::None) {
+            std::fprintf(stderr, main_text::kDriveMapUnreadable, edition.programName, file.c_str());
         } else {
-            std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName,
-                         TerminalText(fault->file).c_str(), DriveMapRuleText(fault->broken),
-                         TerminalText(fault->line).c_str());
+            std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName, file.c_str(),
+                         DriveMapRuleText(broken), TerminalText(map.Why()).c_str());
         }
         return kResultFailed;
     }

@@ -105,18 +105,21 @@ int main(int argc, char** argv) {
     say("floor: read and convert", Seconds(start));
 
     start = Clock::now();
-    const auto outcome = ferrolin::view::ReadReportFile(ferrolin::view::PathFromUtf8(argv[1]));
-    if (!outcome.report) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], outcome.failure.c_str());
+    const auto report = ferrolin::view::ReadReportFile(ferrolin::view::PathFromUtf8(argv[1]));
+    if (!report) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], report.Why().c_str());
         return 2;
     }
     say("read into the model", Seconds(start));
 
     start = Clock::now();
-    const auto footing = ferrolin::view::FootReport(*outcome.report);
-    const auto checks = ferrolin::view::RunChecks(*outcome.report);
-    const std::string page =
-        ferrolin::view::BuildPage(*outcome.report, checks, footing.footings, "report.xml");
+    const auto footing = ferrolin::view::FootReport(*report);
+    if (!footing) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], footing.Why().c_str());
+        return 2;
+    }
+    const auto checks = ferrolin::view::RunChecks(*report);
+    const std::string page = ferrolin::view::BuildPage(*report, checks, *footing, "report.xml");
     say("checks, footing and page", Seconds(start));
     std::printf("page %.1f MiB\n", static_cast<double>(page.size()) / (1 << 20));
     return 0;

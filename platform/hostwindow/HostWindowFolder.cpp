@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace ferrolin {
 
@@ -17,41 +18,32 @@ std::string HostWindowFolderPath() {
     return "/tmp/quorvel-" + std::to_string(geteuid());
 }
 
-HostWindowFolderState CheckHostWindowFolder(bool create, std::string* problem) {
+namespace {
+
+Failure Unsafe(std::string why) {
+    return Failure{std::move(why), static_cast<int>(HostWindowFolderFault::Unsafe)};
+}
+
+}  // namespace
+
+Result<void> CheckHostWindowFolder(bool create) {
     const std::string folder = HostWindowFolderPath();
     struct stat info {};
     if (lstat(folder.c_str(), &info) != 0) {
-        if (errno != ENOENT) {
-            if (problem != nullptr) *problem = folder + ": " + std::strerror(errno);
-            return HostWindowFolderState::Unsafe;
-        }
+        if (errno != ENOENT) return Unsafe(folder + ": " + std::strerror(errno));
         if (!create) {
-            if (problem != nullptr) *problem = folder + " does not exist";
-            return HostWindowFolderState::Missing;
+            return Failure{folder + " does not exist",
+                           static_cast<int>(HostWindowFolderFault::Missing)};
         }
-        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            if (problem != nullptr)
-                *problem = "cannot create " + folder + ": " + std::strerror(errno);
-            return HostWindowFolderState::Unsafe;
-        }
-        if (lstat(folder.c_str(), &info) != 0) {
-            if (problem != nullptr) *problem = folder + ": " + std::strerror(errno);
-            return HostWindowFolderState::Unsafe;
-        }
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return Unsafe("cannot create " + folder + ": " + std::strerror(errno));
+        if (lstat(folder.c_str(), &info) != 0) return Unsafe(folder + ": " + std::strerror(errno));
     }
-    if (!S_ISDIR(info.st_mode)) {
-        if (problem != nullptr) *problem = folder + " is not a directory";
-        return HostWindowFolderState::Unsafe;
-    }
-    if (info.st_uid != geteuid()) {
-        if (problem != nullptr) *problem = folder + " belongs to another user";
-        return HostWindowFolderState::Unsafe;
-    }
-    if ((info.st_mode & 077) != 0) {
-        if (problem != nullptr) *problem = folder + " is open to other users (mode must be 0700)";
-        return HostWindowFolderState::Unsafe;
-    }
-    return HostWindowFolderState::Private;
+    if (!S_ISDIR(info.st_mode)) return Unsafe(folder + " is not a directory");
+    if (info.st_uid != geteuid()) return Unsafe(folder + " belongs to another user");
+    if ((info.st_mode & 077) != 0)
+        return Unsafe(folder + " is open to other users (mode must be 0700)");
+    return {};
 }
 
 std::optional<std::string> HostWindowSocketPath(HWND window) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/result/Result.h"
 #include "platform/window/WindowTypes.h"
 
 namespace ferrolin {
@@ -15,11 +16,12 @@ namespace ferrolin {
 // The folder's path, without a trailing slash.
 std::string HostWindowFolderPath();
 
-enum class HostWindowFolderState { Private, Missing, Unsafe };
+// Why the folder is not to be used: the code of CheckHostWindowFolder's failure.
+enum class HostWindowFolderFault { Missing = 1, Unsafe };
 
-// Checks the folder; with `create`, a missing folder is made with mode 0700 first (its parent
-// must exist). `problem` says what is wrong when the answer is not Private.
-HostWindowFolderState CheckHostWindowFolder(bool create, std::string* problem);
+// Checks that the folder is private; with `create`, a missing folder is made with mode 0700 first
+// (its parent must exist). Fails with what is wrong and the HostWindowFolderFault it is.
+Result<void> CheckHostWindowFolder(bool create);
 
 // The socket path for a window handle; nullopt when it would not fit a Unix socket address.
 std::optional<std::string> HostWindowSocketPath(HWND window);

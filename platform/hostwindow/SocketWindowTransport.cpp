@@ -57,20 +57,18 @@ void SocketWindowTransport::PostMessage(HWND window, UINT message, WPARAM wParam
 
 bool SocketWindowTransport::FolderUsable() {
     if (m_folder != Folder::Undecided) return m_folder == Folder::Usable;
-    std::string problem;
-    switch (m_calls.checkFolder(&problem)) {
-        case HostWindowFolderState::Private:
-            // Nobody else can replace a private folder: it lies in the user's own runtime folder
-            // or in /tmp, whose sticky bit keeps others from renaming or removing it.
-            m_folder = Folder::Usable;
-            break;
-        case HostWindowFolderState::Missing:
-            m_folder = Folder::Refused;  // no host has ever listened here
-            break;
-        case HostWindowFolderState::Unsafe:
-            std::fprintf(stderr, "host window folder refused: %s\n", TerminalText(problem).c_str());
-            m_folder = Folder::Refused;
-            break;
+    const Result<void> folder = m_calls.checkFolder();
+    if (folder) {
+        // Nobody else can replace a private folder: it lies in the user's own runtime folder or
+        // in /tmp, whose sticky bit keeps others from renaming or removing it.
+        m_folder = Folder::Usable;
+    } else {
+        // A missing folder is one where no host has ever listened: nothing to say.
+        if (folder.Fault().code != static_cast<int>(HostWindowFolderFault::Missing)) {
+            std::fprintf(stderr, "host window folder refused: %s\n",
+                         TerminalText(folder.Why()).c_str());
+        }
+        m_folder = Folder::Refused;
     }
     return m_folder == Folder::Usable;
 }
@@ -112,7 +110,7 @@ void SocketWindowTransport::Send(HWND window, const std::string& datagram) {
 
 SocketWindowTransport::SystemCalls SocketWindowTransport::RealSystemCalls() {
     SystemCalls calls;
-    calls.checkFolder = [](std::string* problem) { return CheckHostWindowFolder(false, problem); };
+    calls.checkFolder = [] { return CheckHostWindowFolder(false); };
     calls.sendTo = [](int fd, const std::string& datagram, const sockaddr* to, socklen_t length) {
         return sendto(fd, datagram.data(), datagram.size(), MSG_NOSIGNAL, to, length);
     };

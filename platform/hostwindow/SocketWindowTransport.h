@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/hostwindow/HostWindowFolder.h"
+#include "platform/result/Result.h"
 #include "platform/window/WindowTransport.h"
 
 namespace ferrolin {
@@ -26,7 +27,7 @@ class SocketWindowTransport : public IWindowTransport {
 public:
     // The system calls the transport makes; tests put failing ones in their place.
     struct SystemCalls {
-        std::function<HostWindowFolderState(std::string* problem)> checkFolder;
+        std::function<Result<void>()> checkFolder;  // as CheckHostWindowFolder(false)
         // As sendto(2): the bytes sent, or -1 with errno set.
         std::function<ssize_t(int fd, const std::string& datagram, const sockaddr* to,
                               socklen_t length)>

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/paths/WholeFile.h"
@@ -29,20 +30,24 @@ char NativeSeparator() { return '/'; }
 
 std::optional<std::string> RootWithoutCurrentFolder() { return std::string("Z:\\"); }
 
-std::optional<DriveMapFault> DriveMap::LoadCurrent() {
+Result<void> DriveMap::LoadCurrent() {
     const char* file = std::getenv("FERROLIN_DRIVES");
     if (file == nullptr || *file == '\0') {
         SetCurrent(Default());
-        return std::nullopt;
+        return {};
     }
-    DriveMapFault fault{file, {}, DriveMapRule::None};
-    std::optional<DriveMap> map;
-    if (const auto text = ReadWholeUnixFile(file)) {
-        map = FromIniText(*text, &fault.line, &fault.broken);
+    const auto text = ReadWholeUnixFile(file);
+    if (!text) {
+        SetCurrent(DriveMap());
+        return Failure{{}, static_cast<int>(DriveMapRule::None)};
     }
-    SetCurrent(map ? std::move(*map) : DriveMap());
-    if (map) return std::nullopt;
-    return fault;
+    Result<DriveMap> map = FromIniText(*text);
+    if (!map) {
+        SetCurrent(DriveMap());
+        return map.Fault();
+    }
+    SetCurrent(std::move(map).Value());
+    return {};
 }
 
 std::optional<std::string> CurrentWindowsFolder() {

@@ -145,13 +145,10 @@ DriveMap DriveMap::Default() {
     return map;
 }
 
-std::optional<DriveMap> DriveMap::FromIniText(const std::string& text, std::string* faultLine,
-                                              DriveMapRule* broken) {
+Result<DriveMap> DriveMap::FromIniText(const std::string& text) {
     DriveMap map = Default();
-    auto fault = [&](const std::string& key, const std::string& value, DriveMapRule rule) {
-        if (faultLine) *faultLine = key + "=" + value;
-        if (broken) *broken = rule;
-        return std::nullopt;
+    auto fault = [](const std::string& key, const std::string& value, DriveMapRule rule) {
+        return Failure{key + "=" + value, static_cast<int>(rule)};
     };
     auto absolute = [](const std::string& folder) { return !folder.empty() && folder[0] == '/'; };
     const IniText ini = IniText::Parse(text);
@@ -194,7 +191,8 @@ const std::string* DriveMap::FindShare(std::string_view server, std::string_view
 }
 
 const DriveMap& DriveMap::Current() {
-    if (!CurrentMap()) LoadCurrent();
+    // A map that cannot be taken maps nothing; saying why is the caller of LoadCurrent's part.
+    if (!CurrentMap()) static_cast<void>(LoadCurrent());
     return *CurrentMap();
 }
 

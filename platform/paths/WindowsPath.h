@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result/Result.h"
+
 namespace ferrolin {
 
 enum class DriveKind { Fixed, Removable, Remote, Cdrom, Ramdisk };
@@ -27,20 +29,13 @@ struct DriveEntry {
     DriveKind kind = DriveKind::Fixed;
 };
 
-// The rule a wrong entry of the drive map breaks.
+// The rule a wrong entry of the drive map breaks: the code of a drive map's Failure.
 enum class DriveMapRule {
-    None,         // no entry is at fault (the file cannot be read, or the map was taken)
+    None,         // no entry is at fault: the file cannot be read
     DriveLetter,  // a [Drives] key that is not one letter
     DriveType,    // a type that is not fixed, removable, remote, cdrom or ramdisk
     ShareName,    // a [Shares] key that is not \\server\share
     Folder,       // a folder that is not an absolute path
-};
-
-// Why a named drive map was not taken: the file cannot be read, or one of its entries is wrong.
-struct DriveMapFault {
-    std::string file;  // as FERROLIN_DRIVES names it
-    std::string line;  // the entry at fault ("key=value"); empty when the file cannot be read
-    DriveMapRule broken = DriveMapRule::None;  // the rule that entry breaks
 };
 
 class DriveMap {
@@ -50,18 +45,18 @@ public:
     static const DriveMap& Current();
     // Reads the map named by FERROLIN_DRIVES (the default map when unset or empty) and makes it
     // the process's map. A named map that is not a readable regular file, or holds a wrong entry,
-    // gives its fault and leaves a map with no drives and no shares.
-    static std::optional<DriveMapFault> LoadCurrent();
+    // fails and leaves a map with no drives and no shares: with FromIniText's failure, or with
+    // no entry and DriveMapRule::None when the file cannot be read. The caller names the file to
+    // the user as the variable names it.
+    static Result<void> LoadCurrent();
     // Replaces the process's map (tests, or after the environment changed).
     static void SetCurrent(DriveMap map);
     // Reads the map from an INI text. An entry of [Drives] must be one letter = an absolute
     // folder with an optional ",type" (fixed, removable, remote, cdrom, ramdisk); an entry of
-    // [Shares] must be \\server\share = an absolute folder. None, with the entry at fault in
-    // `faultLine` and the rule it breaks in `broken`, when one is not; other sections and lines
-    // are ignored.
-    static std::optional<DriveMap> FromIniText(const std::string& text,
-                                               std::string* faultLine = nullptr,
-                                               DriveMapRule* broken = nullptr);
+    // [Shares] must be \\server\share = an absolute folder. Fails with the entry at fault
+    // ("key=value") and the DriveMapRule it breaks as the code when one is not; other sections
+    // and lines are ignored.
+    static Result<DriveMap> FromIniText(const std::string& text);
     static DriveMap Default();  // Z: = "/" fixed
 
     // The entry of a drive letter (either case) or of a share; null when the map has none.

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/window/Dialog.h"
 #include "platform/window/WindowServices.h"
@@ -8,9 +9,6 @@
 namespace ferrolin {
 
 namespace {
-
-// Thrown by CDataExchange::Fail and caught by CDialog::UpdateData only.
-struct DataExchangeFailure {};
 
 std::string& AppName() {
     static std::string name;
@@ -32,25 +30,25 @@ const std::string& AfxGetAppName() { return AppName(); }
 // As the framework does: the failing control gets the focus (an edit's text selected) so the
 // user can correct it; the exchange then stops.
 void CDataExchange::Fail() {
-    if (m_bSaveAndValidate && m_lastControl) {
-        CWnd* control = m_pDlgWnd->GetDlgItem(m_lastControl->id);
+    if (!m_outcome) return;  // already ended
+    std::string why = "the exchange failed";
+    if (m_lastControl) {
+        why += " at control " + std::to_string(m_lastControl->id);
+        CWnd* control = m_bSaveAndValidate ? m_pDlgWnd->GetDlgItem(m_lastControl->id) : nullptr;
         if (control) m_pDlgWnd->GotoDlgCtrl(control);
     }
-    throw DataExchangeFailure{};
+    m_outcome = Failure{std::move(why)};
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     if (!m_pState) return 0;
     CDataExchange dx(this, saveAndValidate);
-    try {
-        DoDataExchange(&dx);
-    } catch (const DataExchangeFailure&) {
-        return 0;
-    }
-    return 1;
+    DoDataExchange(&dx);
+    return dx.Outcome() ? 1 : 0;
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+    if (!pDX->Outcome()) return;
     WindowState* state = ControlOf(pDX, id);
     if (control.GetState() == state) return;
     control.Attach(state);
@@ -58,6 +56,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+    if (!pDX->Outcome()) return;
     WindowState* state = ControlOf(pDX, id);
     if (!state) return;
     CWnd* control = pDX->m_pDlgWnd->GetDlgItem(id);
@@ -69,6 +68,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars) {
+    if (!pDX->Outcome()) return;
     WindowState* last = pDX->m_lastControl;
     if (pDX->m_bSaveAndValidate) {
         if (static_cast<long long>(value.size()) > maxChars) {

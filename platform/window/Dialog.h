@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/result/Result.h"
 #include "platform/window/DialogTemplate.h"
 #include "platform/window/Window.h"
 
@@ -36,15 +37,24 @@ struct MSG {
 // the time of the message. High bit set (negative) when the key is down.
 short GetKeyState(int virtualKey);
 
+// One exchange between a dialog's members and its controls. A failure ends it where it happened:
+// the DDX_ and DDV_ calls after it do nothing, so DoDataExchange should hold nothing but them.
 class CDataExchange {
 public:
     CDataExchange(CDialog* dialog, BOOL saveAndValidate)
         : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
-    [[noreturn]] void Fail();  // ends the exchange; UpdateData then reports FALSE
+    // Ends the exchange, the control last exchanged taking the focus; UpdateData then reports
+    // FALSE.
+    void Fail();
+    // Success so far, or the failure that ended the exchange.
+    const Result<void>& Outcome() const { return m_outcome; }
 
     CDialog* m_pDlgWnd;
     BOOL m_bSaveAndValidate;
     WindowState* m_lastControl = nullptr;
+
+private:
+    Result<void> m_outcome;
 };
 
 // The application's title, which the framework's own message boxes (those of data exchange) carry

@@ -41,10 +41,8 @@ HostWindowListener::~HostWindowListener() {
 }
 
 ferrolin::Result<void> HostWindowListener::Open(ferrolin::HWND window) {
-    std::string problem;
-    if (ferrolin::CheckHostWindowFolder(true, &problem) !=
-        ferrolin::HostWindowFolderState::Private) {
-        return ferrolin::Failure{"host window folder refused: " + problem};
+    if (const ferrolin::Result<void> folder = ferrolin::CheckHostWindowFolder(true); !folder) {
+        return ferrolin::Failure{"host window folder refused: " + folder.Why()};
     }
     const auto path = ferrolin::HostWindowSocketPath(window);
     if (!path) {

@@ -102,11 +102,12 @@ TEST(FootingTest, EachRuleHoldsOrDiffersOnTheListedLines) {
     };
     for (const auto& c : cases) {
         const ReportModel report = test::ReadModel(c.edit(ReportText()));
-        const FootingOutcome outcome = FootReport(report);
-        EXPECT_EQ(outcome.tooLarge, "") << c.what;
-        EXPECT_EQ(Differing(report, outcome.footings), c.differing) << c.what;
-        EXPECT_EQ(outcome.footings.Differences(), c.differing.size()) << c.what;
-        EXPECT_TRUE(outcome.footings.repeated.empty()) << c.what;
+        const Result<Footings> footings = FootReport(report);
+        EXPECT_TRUE(footings) << c.what << ": " << footings.Why();
+        if (!footings) continue;
+        EXPECT_EQ(Differing(report, *footings), c.differing) << c.what;
+        EXPECT_EQ(footings->Differences(), c.differing.size()) << c.what;
+        EXPECT_TRUE(footings->repeated.empty()) << c.what;
     }
 }
 
@@ -117,7 +118,7 @@ TEST(FootingTest, ASectionWithoutItsAmountStandsForItsLines) {
     text = ReplaceOnce(text, "<CurrentLiabilities Label=\"流動負債合計\" Amount=\"250000\">",
                        "<CurrentLiabilities>");
     const ReportModel report = test::ReadModel(text);
-    const Footings footings = FootReport(report).footings;
+    const Footings footings = FootReport(report).Value();
     const StatementNode* taxes = FindNode(*report.incomeStatement, "IncomeTaxes");
     EXPECT_FALSE(footings.sections.at(taxes).compared);
     EXPECT_EQ(footings.sections.at(taxes).listed, 40000);
@@ -131,7 +132,7 @@ TEST(FootingTest, AnAccountUnderSeveralSubsectionsIsFoundOnEachLine) {
     std::string text = WithLineIn(ReportText(), "IntangibleAssets", line);
     text = WithLineIn(text, "InvestmentsAndOtherAssets", line);
     const ReportModel report = test::ReadModel(text);
-    const Footings footings = FootReport(report).footings;
+    const Footings footings = FootReport(report).Value();
     ASSERT_EQ(footings.repeated.size(), 1u);
     const RepeatedItem& repeated = footings.repeated.front();
     EXPECT_EQ(repeated.label, "電話加入権");
@@ -149,7 +150,7 @@ TEST(FootingTest, AnAccountUnderSeveralSubsectionsIsFoundOnEachLine) {
          {WithLineIn(ReportText(), "IntangibleAssets", "<Item Label=\"電話加入権\">10001</Item>"),
           WithLineIn(ReportText(), "PropertyPlantAndEquipment",
                      "<Item Label=\"電話加入権\">10000</Item>")}) {
-        EXPECT_TRUE(FootReport(test::ReadModel(other)).footings.repeated.empty());
+        EXPECT_TRUE(FootReport(test::ReadModel(other))->repeated.empty());
     }
 }
 
@@ -158,7 +159,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
     const std::string big = "<Item Label=\"大\">999999999999999999</Item>";
     std::string text = ReportText();
     for (int i = 0; i < 10; ++i) text = WithLineIn(text, "CurrentAssets", big);
-    EXPECT_EQ(FootReport(test::ReadModel(text)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(text)).Why(),
               "the amounts of CurrentAssets cannot be added in 64 bits");
 
     std::string changes = ReportText();
@@ -168,7 +169,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
                              "</Amount></ChangesItem><ChangesItem><Reason>減資</Reason><Amount>"
                              "-999999999999999999</Amount></ChangesItem>");
     }
-    EXPECT_EQ(FootReport(test::ReadModel(changes)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(changes)).Why(),
               "the amounts of 繰越利益剰余金 cannot be added in 64 bits");
 
     std::string right = ReportText();
@@ -177,7 +178,7 @@ TEST(FootingTest, SumsThatLeave64BitsAreSaidNotWrapped) {
             WithLineIn(right, "BalanceSheet",
                        "<Liabilities Label=\"負債\" Amount=\"999999999999999999\"></Liabilities>");
     }
-    EXPECT_EQ(FootReport(test::ReadModel(right)).tooLarge,
+    EXPECT_EQ(FootReport(test::ReadModel(right)).Why(),
               "the amounts of Liabilities and NetAssets cannot be added in 64 bits");
 }
 

@@ -17,7 +17,7 @@ using ::testing::Not;
 
 std::string PageOf(const std::string& text) {
     const ReportModel report = test::ReadModel(text);
-    return BuildPage(report, RunChecks(report), FootReport(report).footings, "report.xml");
+    return BuildPage(report, RunChecks(report), FootReport(report).Value(), "report.xml");
 }
 
 TEST(HtmlPageTest, ShowsTheCompanyYearProgramAndEveryStatement) {

@@ -146,25 +146,27 @@ TEST(ReportReaderTest, RefusesWhatIsNotAReportWithOneLine) {
          "XML_PARSE_HUGE option)"},
     };
     for (const auto& c : cases) {
-        const ReadOutcome outcome = ReadReport(c.bytes);
-        EXPECT_FALSE(outcome.report) << c.what;
-        EXPECT_EQ(outcome.failure, c.failure) << c.what;
+        const Result<ReportModel> read = ReadReport(c.bytes);
+        EXPECT_FALSE(read) << c.what;
+        if (!read) {
+            EXPECT_EQ(read.Why(), c.failure) << c.what;
+        }
     }
 }
 
 TEST(ReportReaderTest, RefusesAMissingFileAFolderAndAHugeFile) {
     test::TempFolder folder;
-    EXPECT_EQ(ReadReportFile(folder.Path() / "missing.xml").failure,
+    EXPECT_EQ(ReadReportFile(folder.Path() / "missing.xml").Why(),
               "cannot be opened: No such file or directory");
-    EXPECT_EQ(ReadReportFile(folder.Path()).failure, "not a file");
+    EXPECT_EQ(ReadReportFile(folder.Path()).Why(), "not a file");
 
     test::WriteFileBytes(folder.Path() / "report.xml", AsWritten(ReportText()));
-    EXPECT_TRUE(ReadReportFile(folder.Path() / "report.xml").report);
+    EXPECT_TRUE(ReadReportFile(folder.Path() / "report.xml"));
 
     // A file far beyond any report is refused by its size, before a byte of it is read.
     test::WriteFileBytes(folder.Path() / "huge.xml", AsWritten(ReportText()));
     std::filesystem::resize_file(folder.Path() / "huge.xml", (std::uintmax_t{256} << 20) + 1);
-    EXPECT_EQ(ReadReportFile(folder.Path() / "huge.xml").failure,
+    EXPECT_EQ(ReadReportFile(folder.Path() / "huge.xml").Why(),
               "too large for a report (257 MiB; at most 256 MiB)");
 }
 

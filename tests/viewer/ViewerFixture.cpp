@@ -24,9 +24,9 @@ std::string AsWritten(std::string_view utf8Text) {
 }
 
 view::ReportModel ReadModel(std::string_view utf8Text) {
-    view::ReadOutcome outcome = view::ReadReport(AsWritten(utf8Text));
-    EXPECT_TRUE(outcome.report) << outcome.failure;
-    return std::move(outcome.report).value_or(view::ReportModel{});
+    Result<view::ReportModel> report = view::ReadReport(AsWritten(utf8Text));
+    EXPECT_TRUE(report) << report.Why();
+    return report ? std::move(report).Value() : view::ReportModel{};
 }
 
 std::string WithAmount(std::string text, std::string_view element, std::string_view amount) {

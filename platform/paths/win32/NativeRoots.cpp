@@ -33,10 +33,10 @@ char NativeSeparator() { return '\\'; }
 
 std::optional<std::string> RootWithoutCurrentFolder() { return std::nullopt; }
 
-std::optional<DriveMapFault> DriveMap::LoadCurrent() {
+Result<void> DriveMap::LoadCurrent() {
     // No drive map on Windows: FERROLIN_DRIVES is not read, and the map stays empty.
     SetCurrent(DriveMap());
-    return std::nullopt;
+    return {};
 }
 
 std::optional<std::string> CurrentWindowsFolder() {

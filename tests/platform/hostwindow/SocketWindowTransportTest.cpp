@@ -33,8 +33,8 @@ protected:
 
     // A host listening for `window`, as quorvel-host does it.
     int Listen(HWND window) {
-        std::string problem;
-        EXPECT_EQ(CheckHostWindowFolder(true, &problem), HostWindowFolderState::Private) << problem;
+        const Result<void> folder = CheckHostWindowFolder(true);
+        EXPECT_TRUE(folder) << folder.Why();
         const auto path = HostWindowSocketPath(window);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -102,13 +102,14 @@ TEST_F(SocketWindowTransportTest, AFolderOpenToOthersIsNeverUsed) {
     EXPECT_NE(err.find("mode must be 0700"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << "said once";
 
-    std::string problem;
-    EXPECT_EQ(CheckHostWindowFolder(true, &problem), HostWindowFolderState::Unsafe);
+    const auto unsafe = static_cast<int>(HostWindowFolderFault::Unsafe);
+    EXPECT_EQ(CheckHostWindowFolder(true).Fault().code, unsafe);
     chmod(folder.c_str(), 0700);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory_symlink(m_runtime.Path(), folder);
-    EXPECT_EQ(CheckHostWindowFolder(true, &problem), HostWindowFolderState::Unsafe);
-    EXPECT_NE(problem.find("not a directory"), std::string::npos) << problem;
+    const Result<void> link = CheckHostWindowFolder(true);
+    EXPECT_EQ(link.Fault().code, unsafe);
+    EXPECT_NE(link.Why().find("not a directory"), std::string::npos) << link.Why();
 }
 
 // Once the run has taken the host's window, the result is posted even when a later check of the
@@ -119,10 +120,9 @@ TEST_F(SocketWindowTransportTest, TheResultArrivesThroughPassingFailures) {
         int checks = 0, failuresLeft = SocketWindowTransport::kSendAttempts - 1;
         SocketWindowTransport::SystemCalls calls = SocketWindowTransport::RealSystemCalls();
         const auto realCheck = calls.checkFolder;
-        calls.checkFolder = [&](std::string* problem) {
-            if (checks++ == 0) return realCheck(problem);
-            *problem = "Input/output error";
-            return HostWindowFolderState::Unsafe;
+        calls.checkFolder = [&]() -> Result<void> {
+            if (checks++ == 0) return realCheck();
+            return Failure{"Input/output error", static_cast<int>(HostWindowFolderFault::Unsafe)};
         };
         const auto realSend = calls.sendTo;
         bool failing = false;

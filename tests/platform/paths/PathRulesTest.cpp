@@ -136,20 +136,19 @@ TEST(DriveMapTest, AWrongEntryIsNamedWithTheRuleItBreaksAndNothingIsTaken) {
         {"[Shares]\n\\\\s\\h=mnt\n", "\\\\s\\h=mnt", Folder},
     };
     for (const auto& c : cases) {
-        std::string fault;
-        DriveMapRule broken = None;
-        const auto map = DriveMap::FromIniText(c.text, &fault, &broken);
-        EXPECT_EQ(map.has_value(), *c.fault == '\0') << c.text;
-        EXPECT_EQ(fault, c.fault) << c.text;
-        EXPECT_EQ(broken, c.broken) << c.text;
+        const Result<DriveMap> map = DriveMap::FromIniText(c.text);
+        EXPECT_EQ(map.Ok(), *c.fault == '\0') << c.text;
+        if (map) continue;
+        EXPECT_EQ(map.Why(), c.fault) << c.text;
+        EXPECT_EQ(static_cast<DriveMapRule>(map.Fault().code), c.broken) << c.text;
     }
-    const auto map = DriveMap::FromIniText(cases[0].text).value();
+    const DriveMap map = DriveMap::FromIniText(cases[0].text).Value();
     EXPECT_EQ(map.FindDrive('d')->kind, DriveKind::Cdrom);
     EXPECT_EQ(*map.FindShare("S", "H"), "/mnt/h");
 
     // Share names match without regard to ASCII case, but a trail byte is no letter: ア (83 41)
     // and ャ (83 61) name two shares.
-    const auto kana = DriveMap::FromIniText("[Shares]\n\\\\s\\ア=/mnt/a\n").value();
+    const DriveMap kana = DriveMap::FromIniText("[Shares]\n\\\\s\\ア=/mnt/a\n").Value();
     EXPECT_NE(kana.FindShare("s", test::Sjis("ア")), nullptr);
     EXPECT_EQ(kana.FindShare("s", test::Sjis("ャ")), nullptr);
     EXPECT_EQ(map.FindDrive('Z')->unixFolder, "/");

@@ -16,7 +16,7 @@ const char* const kMapText =
 
 class WindowsPathTest : public ::testing::Test {
 protected:
-    void SetUp() override { DriveMap::SetCurrent(DriveMap::FromIniText(kMapText).value()); }
+    void SetUp() override { DriveMap::SetCurrent(DriveMap::FromIniText(kMapText).Value()); }
     void TearDown() override { DriveMap::SetCurrent(DriveMap::Default()); }
 };
 
@@ -62,7 +62,7 @@ protected:
         const std::string root = m_folder.Path().string();
         std::filesystem::create_directories(m_folder.Path() / "c" / "work");
         DriveMap::SetCurrent(
-            DriveMap::FromIniText("[Drives]\nC=" + root + "/c\nE=" + root + "/e\n").value());
+            DriveMap::FromIniText("[Drives]\nC=" + root + "/c\nE=" + root + "/e\n").Value());
     }
     void TearDown() override {
         std::filesystem::current_path(m_saved);
@@ -136,12 +136,11 @@ TEST_F(DriveMapLoadTest, ANamedMapThatCannotBeTakenMapsNothing) {
     };
     for (const auto& c : cases) {
         ::setenv("FERROLIN_DRIVES", c.file.c_str(), 1);
-        const auto fault = DriveMap::LoadCurrent();
-        ASSERT_EQ(fault.has_value(), c.faultLine.has_value()) << c.file;
-        if (fault) {
-            EXPECT_EQ(fault->file, c.file);
-            EXPECT_EQ(fault->line, *c.faultLine);
-            EXPECT_EQ(fault->broken,
+        const Result<void> loaded = DriveMap::LoadCurrent();
+        ASSERT_EQ(!loaded, c.faultLine.has_value()) << c.file;
+        if (!loaded) {
+            EXPECT_EQ(loaded.Why(), *c.faultLine);
+            EXPECT_EQ(static_cast<DriveMapRule>(loaded.Fault().code),
                       c.faultLine->empty() ? DriveMapRule::None : DriveMapRule::DriveType);
             EXPECT_EQ(ToUnixPath("Z:\\tmp\\x"), std::nullopt) << c.file;
         } else {
@@ -149,7 +148,7 @@ TEST_F(DriveMapLoadTest, ANamedMapThatCannotBeTakenMapsNothing) {
         }
     }
     ::unsetenv("FERROLIN_DRIVES");
-    EXPECT_FALSE(DriveMap::LoadCurrent().has_value());
+    EXPECT_TRUE(DriveMap::LoadCurrent());
     EXPECT_EQ(ToUnixPath("Z:\\tmp\\x").value(), "/tmp/x");
 }
 

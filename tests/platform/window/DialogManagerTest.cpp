@@ -146,8 +146,10 @@ TEST_F(DialogManagerTest, TypingRespectsTheLimitAndDigitsOnlyWhileAProgramMaySet
 TEST_F(DialogManagerTest, SavingATextPastMaxCharsFailsWithAMessageAndFocusesTheEdit) {
     dlg.UserFocus(kTextEdit);
     dlg.m_editNumber.SetWindowText("123");
+    dlg.m_text = "kept";
     ui.ExpectMessageBox();
     EXPECT_FALSE(dlg.UpdateData(1));
+    EXPECT_EQ(dlg.m_text, "kept");  // the exchange stopped at the number
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
     EXPECT_EQ(ui.MessageBoxes()[0].Icon(), MB_ICONEXCLAMATION);
     EXPECT_EQ(ui.MessageBoxes()[0].owner, dlg.GetSafeHwnd());

@@ -104,9 +104,7 @@ TEST_F(QuorvelHostLaunch, RefusesBadOptionsAndAnUnsafeFolder) {
 }
 
 TEST_F(QuorvelHostLaunch, ReplacesADeadHostsSocketButNotALiveOne) {
-    std::string problem;
-    ASSERT_EQ(ferrolin::CheckHostWindowFolder(true, &problem),
-              ferrolin::HostWindowFolderState::Private);
+    ASSERT_TRUE(ferrolin::CheckHostWindowFolder(true));
     const std::string path = *ferrolin::HostWindowSocketPath(5);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;

@@ -96,7 +96,7 @@ TEST_F(NativeCurrentFolderTest, ACurrentFolderThatDoesNotConvertBackIsNotTaken) 
 
 TEST(NativeDriveMapTest, NoDriveMapIsRead) {
     ASSERT_EQ(::_putenv_s("FERROLIN_DRIVES", "Z:\\no\\such\\map.ini"), 0);
-    EXPECT_EQ(DriveMap::LoadCurrent(), std::nullopt);
+    EXPECT_TRUE(DriveMap::LoadCurrent());
     EXPECT_TRUE(DriveMap::Current().drives.empty());
     EXPECT_EQ(ToUnixPath("C:\\x").value(), "C:\\x");
     ::_putenv_s("FERROLIN_DRIVES", "");
