@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,11 +55,12 @@ bool CExclusiveFileLock::Acquire(const std::string& windowsPath, std::chrono::mi
     if (!unixPath) return false;
     const int fd = OpenLockFile(*unixPath);
     if (fd < 0) return false;
-    if (::fstat(fd, &m_info) != 0 || !S_ISREG(m_info.st_mode)) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return false;
     }
-    m_identity = IdentityOf(m_info);
+    m_identity = IdentityOf(info);
     // flock waits without a limit; polling keeps a stuck holder from hanging this run.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -8,8 +8,6 @@
 // shared for reading and writing and locked with LockFileEx; who may open it is what the folder's
 // inheritance gives.
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <string>
 
@@ -34,14 +32,11 @@ public:
     // file cannot be opened or the lock cannot be had in time.
     bool Acquire(const std::string& windowsPath, std::chrono::milliseconds wait = kFileLockWait);
     void Release();
-    // The status of the lock file as it was opened; valid while the lock is held.
-    const struct stat& Info() const { return m_info; }
     // Which file the lock file is; valid while the lock is held.
     const FileIdentity& Identity() const { return m_identity; }
 
 private:
     int m_fd = -1;
-    struct stat m_info {};
     FileIdentity m_identity;
 };
 

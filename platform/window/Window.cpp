@@ -69,11 +69,6 @@ void CEdit::SetSel(int start, int end) {
     Changed(WindowChange::Selection);
 }
 
-void CEdit::GetSel(int& start, int& end) const {
-    start = m_pState ? m_pState->selStart : 0;
-    end = m_pState ? m_pState->selEnd : 0;
-}
-
 void CEdit::ScrollCaret() {
     if (!m_pState) return;
     ++m_pState->caretScrolls;

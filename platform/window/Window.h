@@ -86,8 +86,7 @@ public:
     void SetLimitText(int maxBytes);
     int GetLimitText() const;
     void SetSel(int start, int end);  // end -1: to the end of the text
-    void GetSel(int& start, int& end) const;
-    void ScrollCaret();  // EM_SCROLLCARET
+    void ScrollCaret();               // EM_SCROLLCARET
 };
 
 class CButton : public CWnd {

@@ -63,7 +63,6 @@ bool CExclusiveFileLock::Acquire(const std::string& windowsPath, std::chrono::mi
     const int fd = DescriptorOfHandle(handle, false);
     if (fd < 0) return false;
     m_fd = fd;
-    m_info = status.info;
     m_identity = status.identity;
     return true;
 }

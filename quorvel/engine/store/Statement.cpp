@@ -23,11 +23,6 @@ std::string ReadFailure(std::string_view table, const Statement& query) {
     return std::string(table) + " cannot be read: " + query.Error();
 }
 
-Statement& Statement::BindInt(int index, std::int64_t value) {
-    if (m_stmt != nullptr) sqlite3_bind_int64(m_stmt, index, value);
-    return *this;
-}
-
 Statement& Statement::BindText(int index, std::string_view utf8) {
     if (m_stmt != nullptr) {
         sqlite3_bind_text64(m_stmt, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -23,7 +23,6 @@ public:
     // The database's message for the last failure, or that a value could not be handed out.
     std::string Error() const;
 
-    Statement& BindInt(int index, std::int64_t value);
     Statement& BindText(int index, std::string_view utf8);
     Statement& BindBlob(int index, std::string_view bytes);
     Statement& BindNull(int index);
