@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "gui/script/ScriptParser.h"
+#include "gui/script/ScriptTexts.h"
 #include "gui/script/TranscriptText.h"
 #include "platform/paths/WholeFile.h"
 #include "platform/text/TerminalText.h"
@@ -45,7 +46,7 @@ std::unique_ptr<ScriptBackend> ScriptBackend::FromFile(const std::string& unixPa
     // an empty one or without end.
     const auto text = ReadWholeUnixFile(unixPath);
     if (!text) {
-        if (error) *error = "読める通常のファイルではありません";
+        if (error) *error = script_texts::kNotARegularFile;
         return nullptr;
     }
     return FromText(*text, error, transcript);

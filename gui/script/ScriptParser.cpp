@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "gui/script/ScriptTexts.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/IniText.h"
 #include "platform/window/WindowTypes.h"
@@ -82,7 +83,7 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         std::string_view text;
         const std::string_view idWord = FirstWord(Trim(rest), &text);
         if (!ParseId(idWord, &action->id))
-            return "'" + std::string(command) + "' にはコントロール ID が必要です";
+            return "'" + std::string(command) + "'" + script_texts::kNeedsControlId;
         if (command == "click") {
             action->kind = Kind::Click;
         } else if (command == "focus") {
@@ -90,32 +91,32 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
         } else {
             action->kind = Kind::Type;
             const auto cp932 = Utf8ToCp932(text);
-            if (!cp932) return "文字列をコードページ 932 で表せません";
+            if (!cp932) return script_texts::kTextNotCp932;
             action->text = *cp932;
             return {};
         }
-        if (!Trim(text).empty()) return "コントロール ID の後に余分な文字列があります";
+        if (!Trim(text).empty()) return script_texts::kExtraAfterControlId;
         return {};
     }
     if (command == "key") {
         action->kind = Kind::Key;
         if (!ParseKey(Trim(rest), action)) {
-            return "不明なキーです ([Shift+|Ctrl+|Alt+] と Enter, F12, Esc, Tab, F4 のいずれか)";
+            return script_texts::kUnknownKey;
         }
         return {};
     }
     if (command == "answer") {
         action->kind = Kind::Answer;
         const std::string_view word = Trim(rest);
-        if (word != "yes" && word != "no") return "'answer' には yes か no が必要です";
+        if (word != "yes" && word != "no") return script_texts::kAnswerNeedsYesOrNo;
         action->yes = word == "yes";
         return {};
     }
     if (command == "save") {
         action->kind = Kind::Save;
         rest = Trim(rest);
-        if (rest.empty()) return "'save' にはパスが必要です";
-        if (!Utf8ToCp932(rest)) return "パスをコードページ 932 で表せません";
+        if (rest.empty()) return script_texts::kSaveNeedsPath;
+        if (!Utf8ToCp932(rest)) return script_texts::kPathNotCp932;
         // As a file chooser hands over a name: taken only when it converts back to itself; a
         // name that only a one-way form reaches is chosen, but the system cannot name it.
         if (const auto cp932 = NameToCp932(rest)) {
@@ -128,10 +129,11 @@ std::string ParseLine(std::string_view line, ScriptBackend::Action* action) {
     }
     if (command == "cancel") {
         action->kind = Kind::Cancel;
-        if (!Trim(rest).empty()) return "'cancel' の後に余分な文字列があります";
+        if (!Trim(rest).empty()) return script_texts::kExtraAfterCancel;
         return {};
     }
-    return "不明な操作 '" + std::string(command) + "' です";
+    return script_texts::kUnknownActionBefore + ("'" + std::string(command) + "'") +
+           script_texts::kUnknownActionAfter;
 }
 
 }  // namespace
@@ -156,7 +158,8 @@ bool ParseScript(const std::string& utf8Script, std::vector<ScriptBackend::Actio
         const std::string problem = ParseLine(line, &action);
         if (!problem.empty()) {
             if (error)
-                *error = std::to_string(number) + " 行目: " + problem + ": " + std::string(line);
+                *error = std::to_string(number) + script_texts::kLineNumberUnit + problem + ": " +
+                         std::string(line);
             return false;
         }
         actions->push_back(std::move(action));
