@@ -1,14 +1,16 @@
 #pragma once
-// The fixed texts of the application shell: the caption of every message box, the target-check
-// messages, the outcome messages and the line that names a folder no file can be found in.
+// The fixed texts of the application shell: the target-check messages, the outcome messages and
+// the terminal lines before the target check. Their message boxes' caption is the whole run's
+// (ui/progress/ProgressTexts.h).
 // "ES_APRPACKAGENAME" is replaced by the host connection's message display with the target
 // package's name.
 
 #include "platform/text/FixedText.h"
+// The texts the shell shares with the dialogs: the run's caption, the period line's tilde.
+#include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
-namespace ferrolin::app_text {
-
-inline constexpr FixedText kCaption{"決算書"};
+namespace ferrolin::app_texts {
 
 inline constexpr FixedText kTargetEnvironmentInvalid{
     "動作環境が不正です。\nES_APRPACKAGENAMEが正しくインストールされているか確認してください。"};
@@ -35,7 +37,4 @@ inline constexpr const char* kFolderNotNamable =
 inline constexpr const char* kDefinitionFileMissing =
     "%s: Vantoro の定義ファイル %s がないか、読めません。\n";
 
-// Between the period's start and end date in the conditions dialog.
-inline constexpr FixedText kPeriodSeparator{"～"};
-
-}  // namespace ferrolin::app_text
+}  // namespace ferrolin::app_texts

@@ -16,7 +16,7 @@ namespace ferrolin {
 // exchange) take it from here.
 CLinkApp::CLinkApp(const Edition& edition)
     : m_programNativePath(GetProgramNativePath()), m_edition(edition) {
-    AfxSetAppName(app_text::kCaption.Cp932());
+    AfxSetAppName(progress_texts::kMessageCaption.Cp932());
 }
 
 CLinkApp::~CLinkApp() = default;
@@ -83,7 +83,7 @@ int CLinkApp::ExitInstance() {
 bool CLinkApp::ConnectToHost() {
     HostConnection* connection = HostConnection::Inst();
     if (connection == nullptr) return false;
-    connection->m_caption = app_text::kCaption.Cp932();
+    connection->m_caption = progress_texts::kMessageCaption.Cp932();
     connection->SetAppType(m_edition.code);
     connection->SetUseDataType(1);
     m_connected = connection->Initiate() == 0;
@@ -91,7 +91,8 @@ bool CLinkApp::ConnectToHost() {
 }
 
 BOOL CLinkApp::FailOnHostReadFault(HWND owner) {
-    MessageBoxA(owner, app_text::kReportFailed, app_text::kCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxA(owner, app_texts::kReportFailed, progress_texts::kMessageCaption,
+                MB_OK | MB_ICONEXCLAMATION);
     m_resultCode = kResultFailed;
     return 0;
 }

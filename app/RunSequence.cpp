@@ -74,8 +74,8 @@ void CLinkApp::PrefillConditions(CConditionDlg& dialog, const DataSetInfo& dataS
     dialog.m_strCompany =
         " " +
         std::string(dataSet.companyName, strnlen(dataSet.companyName, sizeof dataSet.companyName));
-    dialog.m_strPeriod = " " + FormatDate(dataSet.periodStart) +
-                         app_text::kPeriodSeparator.Cp932() + FormatDate(dataSet.periodEnd);
+    dialog.m_strPeriod = " " + FormatDate(dataSet.periodStart) + ui_texts::kRangeTilde.Cp932() +
+                         FormatDate(dataSet.periodEnd);
     dialog.m_companyLawFlag = dataSet.companyLawFlag;
 }
 
@@ -162,12 +162,13 @@ BOOL CLinkApp::AggregateAndWrite(CConditionDlg& dialog, const DataSetInfo& dataS
                             hostFixedPath ? nullptr : &outputPath);
         run.progress->EndDialog(kProgressEndResult);
         RestoreWaitCursor();
-        MessageBoxA(owner, app_text::kReportWritten, app_text::kCaption,
+        MessageBoxA(owner, app_texts::kReportWritten, progress_texts::kMessageCaption,
                     MB_OK | MB_ICONINFORMATION);
         return 1;
     }
     // Shown while the progress dialog is still up.
-    MessageBoxA(owner, app_text::kReportFailed, app_text::kCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBoxA(owner, app_texts::kReportFailed, progress_texts::kMessageCaption,
+                MB_OK | MB_ICONEXCLAMATION);
     run.progress->EndDialog(kProgressEndResult);
     RestoreWaitCursor();
     m_resultCode = kResultFailed;

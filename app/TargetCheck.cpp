@@ -36,7 +36,7 @@ BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
     if (folder.unnamable) {
         // Any code page 932 name for this folder would be another folder's, so nothing is looked
         // up under one: the folder holds nothing the check can find, and the user learns why.
-        std::fprintf(stderr, app_text::kFolderNotNamable, m_edition.programName,
+        std::fprintf(stderr, app_texts::kFolderNotNamable, m_edition.programName,
                      TerminalText(folder.nativeName).c_str());
     } else {
         // A trailing 0x5C that is the second byte of a double-byte character is not a separator.
@@ -52,7 +52,7 @@ BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
             std::string shown = folder.nativeName;
             if (!shown.empty() && shown.back() != NativeSeparator()) shown += NativeSeparator();
             shown += kDefinitionFile;
-            std::fprintf(stderr, app_text::kDefinitionFileMissing, m_edition.programName,
+            std::fprintf(stderr, app_texts::kDefinitionFileMissing, m_edition.programName,
                          TerminalText(shown).c_str());
         } else if (!level->empty()) {
             // Compared exactly: a level written past 32 bits never wraps round to the accepted one.
@@ -63,10 +63,11 @@ BOOL CLinkApp::CheckTargetInstallation(BOOL showMessage) {
     if (code == 0) return 1;
 
     if (showMessage) {
-        const FixedText& text = code == -1  ? app_text::kTargetEnvironmentInvalid
-                                : code == 1 ? app_text::kTargetTooOld
-                                            : app_text::kComponentTooOld;
-        HostConnection::Inst()->DispMsg(m_hHostWnd, text, app_text::kCaption, kTargetMessageType);
+        const FixedText& text = code == -1  ? app_texts::kTargetEnvironmentInvalid
+                                : code == 1 ? app_texts::kTargetTooOld
+                                            : app_texts::kComponentTooOld;
+        HostConnection::Inst()->DispMsg(m_hHostWnd, text, progress_texts::kMessageCaption,
+                                        kTargetMessageType);
     }
     return 0;
 }

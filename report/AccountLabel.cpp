@@ -13,7 +13,7 @@ namespace {
 const std::bitset<256>& RemovalFirstBytes() {
     static const std::bitset<256> bytes = [] {
         std::bitset<256> first;
-        for (std::string_view removed : NameRemovalTable) {
+        for (std::string_view removed : NameRemovalTable()) {
             if (!removed.empty()) first.set(static_cast<unsigned char>(removed.front()));
         }
         return first;
@@ -34,7 +34,7 @@ std::string CleanAccountName(std::string_view name) {
             continue;
         }
         std::size_t skip = 0;
-        for (std::string_view removed : NameRemovalTable) {
+        for (std::string_view removed : NameRemovalTable()) {
             if (name.substr(pos).starts_with(removed)) {
                 skip = removed.size();
                 break;

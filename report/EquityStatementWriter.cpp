@@ -33,7 +33,8 @@ bool AddEntry(ColumnSums& sums, const AccountSumEntry& entry) {
 bool TakesEntry(int column, const AccountSumEntry& entry) {
     if (column != kSeparateReserveColumn && column != kVoluntaryReserveColumn) return true;
     const bool separate =
-        CleanAccountName(FormalName(entry)).find(kSeparateReserveName.Cp932()) != std::string::npos;
+        CleanAccountName(FormalName(entry)).find(report_texts::kSeparateReserveName.Cp932()) !=
+        std::string::npos;
     return column == kSeparateReserveColumn ? separate : !separate;
 }
 
@@ -66,7 +67,8 @@ bool CEquityStatementWriter::WriteEquityStatement() {
         }
 
         if (!m_xml.WriteStartTag("ChangesNetAssetsItem", 3)) return false;
-        if (!m_xml.WriteElement("AccountList", kEquityColumnTexts[column].Cp932(), 4)) return false;
+        if (!m_xml.WriteElement("AccountList", report_texts::kEquityColumnTexts[column].Cp932(), 4))
+            return false;
         if (sums.previousEnd != 0 &&
             !m_xml.WriteElement("BalanceEndPreviousPeriod", DecimalText(sums.previousEnd), 4))
             return false;
@@ -75,10 +77,11 @@ bool CEquityStatementWriter::WriteEquityStatement() {
             if (!m_xml.WriteElement("TotalChangesItemsDuringPeriod", DecimalText(sums.change), 5))
                 return false;
             if (column == kRetainedEarningsColumn && netIncome != 0) {
-                const bool written = m_xml.WriteStartTag("ChangesItem", 5) &&
-                                     m_xml.WriteElement("Reason", kNetIncomeReason.Cp932(), 6) &&
-                                     m_xml.WriteElement("Amount", DecimalText(netIncome), 6) &&
-                                     m_xml.WriteEndTag("ChangesItem", 5);
+                const bool written =
+                    m_xml.WriteStartTag("ChangesItem", 5) &&
+                    m_xml.WriteElement("Reason", report_texts::kNetIncomeReason.Cp932(), 6) &&
+                    m_xml.WriteElement("Amount", DecimalText(netIncome), 6) &&
+                    m_xml.WriteEndTag("ChangesItem", 5);
                 if (!written) return false;
             }
             if (!m_xml.WriteEndTag("ChangesItemsDuringPeriod", 4)) return false;

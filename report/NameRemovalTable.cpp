@@ -1,20 +1,27 @@
 #include "report/NameRemovalTable.h"
 
-namespace ferrolin {
+#include "platform/text/FixedText.h"
 
-// Code page 932 bytes; the last one is the manufacturing mark with single-byte parentheses.
-const std::array<std::string_view, 11> NameRemovalTable = {
-    "\x20",              // space
-    "\x81\x40",          // full-width space
-    "\x81\x79",          // 【
-    "\x81\x7A",          // 】
-    "\x81\x73",          // 《
-    "\x81\x74",          // 》
-    "\x81\x69",          // （
-    "\x81\x6A",          // ）
-    "\x81\x6D",          // ［
-    "\x81\x6E",          // ］
-    "\x28\x90\xBB\x29",  // (製)
+namespace ferrolin {
+namespace {
+
+// The last one is the manufacturing mark with single-byte parentheses.
+constexpr std::array<FixedText, 11> kRemovedTexts = {
+    FixedText{" "},  FixedText{"　"}, FixedText{"【"},   FixedText{"】"},
+    FixedText{"《"}, FixedText{"》"}, FixedText{"（"},   FixedText{"）"},
+    FixedText{"［"}, FixedText{"］"}, FixedText{"(製)"},
 };
+
+}  // namespace
+
+// Converted once: the label walk tries these at many bytes of every name.
+const std::array<std::string_view, 11>& NameRemovalTable() {
+    static const std::array<std::string_view, 11> table = [] {
+        std::array<std::string_view, 11> bytes;
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = kRemovedTexts[i].Cp932();
+        return bytes;
+    }();
+    return table;
+}
 
 }  // namespace ferrolin

@@ -1,11 +1,14 @@
 #pragma once
-// The report's fixed texts, readable here and used as their code page 932 bytes.
+// The report's fixed texts, readable here and used as their code page 932 bytes. The caption of
+// the writer's warning is the whole run's (ui/progress/ProgressTexts.h).
 
 #include <array>
 
 #include "platform/text/FixedText.h"
+#include "report/EquityColumnTable.h"
+#include "ui/progress/ProgressTexts.h"
 
-namespace ferrolin {
+namespace ferrolin::report_texts {
 
 // String resource 1 of every edition.
 inline constexpr FixedText kConnectedProgramVersion{"20.00.00"};
@@ -28,14 +31,12 @@ inline constexpr std::array<FixedText, 12> kEquityColumnTexts = {
     FixedText{"新株予約権"},
 };
 
-// Accounts of the shared reserve nature whose cleaned name holds this go to the separate reserve
-// column, all others to voluntary reserves.
-inline constexpr FixedText kSeparateReserveName{"別途積立金"};
+// Accounts of the shared reserve nature whose cleaned name holds the separate reserve column's
+// own text go to that column, all others to voluntary reserves.
+inline constexpr const FixedText& kSeparateReserveName = kEquityColumnTexts[kSeparateReserveColumn];
 
 // The Reason of the retained-earnings change item.
 inline constexpr FixedText kNetIncomeReason{"当期純利益"};
-
-inline constexpr FixedText kMessageCaption{"決算書"};
 
 // The misclassification warning around its two values: the account code (divided by 10000) and
 // the formal name as stored.
@@ -50,4 +51,4 @@ inline constexpr FixedText kMisclassificationAfterName{
     " [有形固定資産] [無形固定資産] [投資その他の資産]\r\n"
     "のいずれかに設定し、もう一度処理を行ってください。\r\n"};
 
-}  // namespace ferrolin
+}  // namespace ferrolin::report_texts

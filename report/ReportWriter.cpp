@@ -144,7 +144,8 @@ bool CReportWriter::WriteSystem(CXmlWriter& xml, std::int16_t functionId) {
     if (!WriteElementAndPulse(xml, "GYOUMUPREFIX", "MZ31")) return false;
     if (!WriteElementAndPulse(xml, "VERSION", "1")) return false;
     if (!WriteElementAndPulse(xml, "FUNCTIONID", DecimalText(functionId))) return false;
-    if (!WriteElementAndPulse(xml, "CONNECTEDPROGRAMVER", kConnectedProgramVersion.Cp932()))
+    if (!WriteElementAndPulse(xml, "CONNECTEDPROGRAMVER",
+                              report_texts::kConnectedProgramVersion.Cp932()))
         return false;
     {
         CSupportInfo support;  // read once for both values, released with the section
@@ -152,7 +153,7 @@ bool CReportWriter::WriteSystem(CXmlWriter& xml, std::int16_t functionId) {
         if (name.empty()) name = m_productNameFallback;
         if (!WriteElementAndPulse(xml, "PROGRAMNAME", name)) return false;
         std::string version = support.GetProductVersion();
-        if (version.empty()) version = kProgramVersionFallback.Cp932();
+        if (version.empty()) version = report_texts::kProgramVersionFallback.Cp932();
         if (!WriteElementAndPulse(xml, "PROGRAMVER", version)) return false;
     }
     if (!xml.WriteEndTag("SYSTEM", 1)) return false;

@@ -122,12 +122,13 @@ bool CStatementWriter::WriteUnclassifiedFixedAssets(int level, bool warn) {
 }
 
 void CStatementWriter::ShowMisclassificationWarning(const AccountSumEntry& entry) {
-    std::string text = kMisclassificationBeforeCode.Cp932();
+    std::string text = report_texts::kMisclassificationBeforeCode.Cp932();
     text += DecimalText(entry.accountCode / 10000);
-    text += kMisclassificationBeforeName.Cp932();
+    text += report_texts::kMisclassificationBeforeName.Cp932();
     text += FormalName(entry);  // as stored, so the user finds it in the host
-    text += kMisclassificationAfterName.Cp932();
-    MessageBoxA(m_inputs.ownerWindow, text, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+    text += report_texts::kMisclassificationAfterName.Cp932();
+    MessageBoxA(m_inputs.ownerWindow, text, progress_texts::kMessageCaption,
+                MB_OK | MB_ICONEXCLAMATION);
     // The box took the run's wait cursor away; writing goes on, so it comes back.
     RestoreWaitCursor();
 }

@@ -26,7 +26,7 @@ const DialogTemplate& ConditionDialogTemplate() {
     static const DialogTemplate dialog{
         IDD_CONDITION,
         t::kDialogCaption,
-        t::kDialogFont,
+        progress_texts::kDialogFont,
         9,
         281,
         167,

@@ -173,7 +173,7 @@ void CConditionDlg::OnOK() { OnExecute(); }
 void CConditionDlg::OnCancelButton() { OnCancel(); }
 
 void CConditionDlg::OnCancel() {
-    MessageBox(t::kStopped, t::kCaption, MB_OK | MB_ICONINFORMATION);
+    MessageBox(t::kStopped, progress_texts::kMessageCaption, MB_OK | MB_ICONINFORMATION);
     EndDialog(IDC_CANCEL_BUTTON);
 }
 
@@ -209,11 +209,11 @@ void CConditionDlg::FocusEdit(CEdit& edit) {
 }
 
 void CConditionDlg::ShowError(const std::string& text) {
-    MessageBox(text, t::kCaption, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(text, progress_texts::kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 int CConditionDlg::AskYesNo(const std::string& text) {
-    return MessageBox(text, t::kCaption, MB_YESNO | MB_ICONQUESTION);
+    return MessageBox(text, progress_texts::kMessageCaption, MB_YESNO | MB_ICONQUESTION);
 }
 
 }  // namespace ferrolin

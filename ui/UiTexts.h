@@ -1,16 +1,15 @@
 #pragma once
 // The fixed texts of the conditions dialog: its template, its message boxes and its file dialog.
+// Its message boxes' caption and its font are shared with the whole run
+// (ui/progress/ProgressTexts.h).
 
 #include "platform/text/FixedText.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::ui_texts {
 
-// Every message box of a run carries this caption.
-inline constexpr FixedText kCaption{"決算書"};
-
 // Template 130.
 inline constexpr FixedText kDialogCaption{"決算書 - 集計条件"};
-inline constexpr FixedText kDialogFont{"ＭＳ Ｐゴシック"};
 inline constexpr FixedText kCompanyLabel{"事業所名"};
 inline constexpr FixedText kColon{"："};
 inline constexpr FixedText kCompanyPlaceholder{" 会社名"};
@@ -18,6 +17,7 @@ inline constexpr FixedText kPeriodLabel{"会計期間"};
 inline constexpr FixedText kPeriodPlaceholder{" 2002/01/11～2002/12/31"};
 inline constexpr FixedText kRangeLabel{"集計期間"};
 inline constexpr FixedText kStartUnit{"月度(&S)"};
+// Between the two ends of a range: the template's months, the period line's dates.
 inline constexpr FixedText kRangeTilde{"～"};
 inline constexpr FixedText kEndUnit{"月度(&E)"};
 inline constexpr FixedText kEquityLabel1{"株主／社員資本"};

@@ -2,7 +2,8 @@
 // The page's fixed Japanese texts, in one place: the statements' headings, the labels used where
 // the report carries none, the check titles and the truncation rule (the notes' titles are a table
 // of their own, NoteTitles.h). The page is UTF-8, so these are kept as UTF-8 (the report's own
-// texts are converted to UTF-8 once, when it is read).
+// texts are converted to UTF-8 once, when it is read), and in the viewer's own namespace rather
+// than a <subsystem>_texts one: they are no code page 932 texts of the run.
 
 #include <string_view>
 

@@ -29,23 +29,23 @@ namespace {
 const char* DriveMapRuleText(DriveMapRule rule) {
     switch (rule) {
         case DriveMapRule::DriveLetter:
-            return main_text::kDriveMapRuleLetter;
+            return main_texts::kDriveMapRuleLetter;
         case DriveMapRule::DriveType:
-            return main_text::kDriveMapRuleType;
+            return main_texts::kDriveMapRuleType;
         case DriveMapRule::ShareName:
-            return main_text::kDriveMapRuleShare;
+            return main_texts::kDriveMapRuleShare;
         case DriveMapRule::Folder:
         case DriveMapRule::None:  // an unreadable map has a message of its own
             break;
     }
-    return main_text::kDriveMapRuleFolder;
+    return main_texts::kDriveMapRuleFolder;
 }
 
 int RunLinkApp(const Edition& edition, const std::string& commandLine) {
     CLinkApp app(edition);
     app.m_lpCmdLine = commandLine;
     const int status = app.Run();
-    if (!app.IsConnected()) std::fprintf(stderr, main_text::kNotConnected, edition.programName);
+    if (!app.IsConnected()) std::fprintf(stderr, main_texts::kNotConnected, edition.programName);
     return status;
 }
 
@@ -55,13 +55,13 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     const std::string commandLine = ProcessCommandLine(argc, argv);
     // Answered without touching the host or any toolkit.
     if (commandLine == "--help") {
-        std::printf(main_text::kUsageHead, edition.programName);
+        std::printf(main_texts::kUsageHead, edition.programName);
         std::fputs(SystemUsageLines(), stdout);
-        std::fputs(main_text::kUsageTail, stdout);
+        std::fputs(main_texts::kUsageTail, stdout);
         return 0;
     }
     if (commandLine == "--version") {
-        std::printf(main_text::kVersion, edition.programName, kProductVersion);
+        std::printf(main_texts::kVersion, edition.programName, kProductVersion);
         return 0;
     }
 
@@ -71,9 +71,10 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         const std::string file = TerminalText(EnvironmentText("FERROLIN_DRIVES"));
         const auto broken = static_cast<DriveMapRule>(map.Fault().code);
         if (broken == DriveMapRule::None) {
-            std::fprintf(stderr, main_text::kDriveMapUnreadable, edition.programName, file.c_str());
+            std::fprintf(stderr, main_texts::kDriveMapUnreadable, edition.programName,
+                         file.c_str());
         } else {
-            std::fprintf(stderr, main_text::kDriveMapWrongEntry, edition.programName, file.c_str(),
+            std::fprintf(stderr, main_texts::kDriveMapWrongEntry, edition.programName, file.c_str(),
                          DriveMapRuleText(broken), TerminalText(map.Why()).c_str());
         }
         return kResultFailed;
@@ -83,10 +84,10 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     const BackendChoice choice = ChooseBackend(ui.c_str(), DesktopPresent());
     switch (choice.kind) {
         case BackendChoice::None:
-            std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
+            std::fprintf(stderr, main_texts::kNoDisplay, edition.programName);
             return kResultFailed;
         case BackendChoice::Unknown:
-            std::fprintf(stderr, main_text::kUnknownBackend, edition.programName);
+            std::fprintf(stderr, main_texts::kUnknownBackend, edition.programName);
             return kResultFailed;
         case BackendChoice::Script:
         case BackendChoice::Wx:
@@ -100,13 +101,13 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
 #ifdef FERROLIN_WITH_DESKTOP
         desktop = LoadDesktopModule();
         if (!desktop.run) {
-            std::fprintf(stderr, main_text::kDesktopModuleFailed, edition.programName);
-            std::fprintf(stderr, main_text::kDesktopModuleReason, edition.programName,
+            std::fprintf(stderr, main_texts::kDesktopModuleFailed, edition.programName);
+            std::fprintf(stderr, main_texts::kDesktopModuleReason, edition.programName,
                          TerminalText(desktop.error).c_str());
             return kResultFailed;
         }
 #else
-        std::fprintf(stderr, main_text::kNoWx, edition.programName);
+        std::fprintf(stderr, main_texts::kNoWx, edition.programName);
         return kResultFailed;
 #endif
     }
@@ -117,7 +118,7 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
     if (choice.kind == BackendChoice::Script) {
         auto read = ScriptBackend::FromFile(choice.scriptPath);
         if (!read) {
-            std::fprintf(stderr, main_text::kScriptUnreadable, edition.programName,
+            std::fprintf(stderr, main_texts::kScriptUnreadable, edition.programName,
                          TerminalText(choice.scriptPath).c_str(), TerminalText(read.Why()).c_str());
             return kResultFailed;
         }
@@ -137,10 +138,10 @@ int EditionMain(const Edition& edition, int argc, char** argv) {
         const std::function<int()> run = [&] { return RunLinkApp(edition, commandLine); };
         if (!desktop.run(argc, argv, run, &status)) {
             if (const std::string display = DesktopDisplay(); !display.empty()) {
-                std::fprintf(stderr, main_text::kDesktopFailed, edition.programName,
+                std::fprintf(stderr, main_texts::kDesktopFailed, edition.programName,
                              TerminalText(display).c_str());
             } else {
-                std::fprintf(stderr, main_text::kNoDisplay, edition.programName);
+                std::fprintf(stderr, main_texts::kNoDisplay, edition.programName);
             }
         }
     }

@@ -2,7 +2,7 @@
 // Terminal texts of the executables (UTF-8, written straight to the terminal). What fills their
 // %s from outside (a path, a line of a file, the loader's reason) is passed through TerminalText.
 
-namespace ferrolin::main_text {
+namespace ferrolin::main_texts {
 
 // The usage: the head, the lines of what the system offers (SystemUsage.h), the tail.
 inline constexpr const char* kUsageHead =
@@ -55,4 +55,4 @@ inline constexpr const char* kDriveMapRuleShare = "[Shares] のキーは \\\\ser
 inline constexpr const char* kDriveMapRuleFolder = "フォルダは / で始まる絶対パスです";
 inline constexpr const char* kNotConnected = "%s: Quorvel に接続できませんでした。\n";
 
-}  // namespace ferrolin::main_text
+}  // namespace ferrolin::main_texts

@@ -6,6 +6,6 @@
 
 namespace ferrolin {
 
-const char* SystemUsageLines() { return main_text::kUsageLinux; }
+const char* SystemUsageLines() { return main_texts::kUsageLinux; }
 
 }  // namespace ferrolin

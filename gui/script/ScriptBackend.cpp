@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "gui/script/ScriptParser.h"
+#include "gui/script/ScriptTexts.h"
 #include "gui/script/TranscriptText.h"
 #include "platform/paths/WholeFile.h"
 #include "platform/text/TerminalText.h"
@@ -43,7 +44,7 @@ Result<std::unique_ptr<ScriptBackend>> ScriptBackend::FromFile(const std::string
     // A folder, a FIFO or a device is no script: refused as a missing file is, never read as
     // an empty one or without end.
     const auto text = ReadWholeUnixFile(unixPath);
-    if (!text) return Failure{"読める通常のファイルではありません"};
+    if (!text) return Failure{script_texts::kNotARegularFile};
     return FromText(*text, transcript);
 }
 

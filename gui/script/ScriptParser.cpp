@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "gui/script/ScriptTexts.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/IniText.h"
 #include "platform/window/WindowTypes.h"
@@ -82,7 +83,7 @@ Result<void> ParseLine(std::string_view line, ScriptBackend::Action* action) {
         std::string_view text;
         const std::string_view idWord = FirstWord(Trim(rest), &text);
         if (!ParseId(idWord, &action->id))
-            return Failure{"'" + std::string(command) + "' にはコントロール ID が必要です"};
+            return Failure{"'" + std::string(command) + "'" + script_texts::kNeedsControlId};
         if (command == "click") {
             action->kind = Kind::Click;
         } else if (command == "focus") {
@@ -90,33 +91,32 @@ Result<void> ParseLine(std::string_view line, ScriptBackend::Action* action) {
         } else {
             action->kind = Kind::Type;
             const auto cp932 = Utf8ToCp932(text);
-            if (!cp932) return Failure{"文字列をコードページ 932 で表せません"};
+            if (!cp932) return Failure{script_texts::kTextNotCp932};
             action->text = *cp932;
             return {};
         }
-        if (!Trim(text).empty()) return Failure{"コントロール ID の後に余分な文字列があります"};
+        if (!Trim(text).empty()) return Failure{script_texts::kExtraAfterControlId};
         return {};
     }
     if (command == "key") {
         action->kind = Kind::Key;
         if (!ParseKey(Trim(rest), action)) {
-            return Failure{
-                "不明なキーです ([Shift+|Ctrl+|Alt+] と Enter, F12, Esc, Tab, F4 のいずれか)"};
+            return Failure{script_texts::kUnknownKey};
         }
         return {};
     }
     if (command == "answer") {
         action->kind = Kind::Answer;
         const std::string_view word = Trim(rest);
-        if (word != "yes" && word != "no") return Failure{"'answer' には yes か no が必要です"};
+        if (word != "yes" && word != "no") return Failure{script_texts::kAnswerNeedsYesOrNo};
         action->yes = word == "yes";
         return {};
     }
     if (command == "save") {
         action->kind = Kind::Save;
         rest = Trim(rest);
-        if (rest.empty()) return Failure{"'save' にはパスが必要です"};
-        if (!Utf8ToCp932(rest)) return Failure{"パスをコードページ 932 で表せません"};
+        if (rest.empty()) return Failure{script_texts::kSaveNeedsPath};
+        if (!Utf8ToCp932(rest)) return Failure{script_texts::kPathNotCp932};
         // As a file chooser hands over a name: taken only when it converts back to itself; a
         // name that only a one-way form reaches is chosen, but the system cannot name it.
         if (const auto cp932 = NameToCp932(rest)) {
@@ -129,10 +129,11 @@ Result<void> ParseLine(std::string_view line, ScriptBackend::Action* action) {
     }
     if (command == "cancel") {
         action->kind = Kind::Cancel;
-        if (!Trim(rest).empty()) return Failure{"'cancel' の後に余分な文字列があります"};
+        if (!Trim(rest).empty()) return Failure{script_texts::kExtraAfterCancel};
         return {};
     }
-    return Failure{"不明な操作 '" + std::string(command) + "' です"};
+    return Failure{script_texts::kUnknownActionBefore + ("'" + std::string(command) + "'") +
+                   script_texts::kUnknownActionAfter};
 }
 
 }  // namespace
@@ -154,8 +155,8 @@ Result<std::vector<ScriptBackend::Action>> ParseScript(const std::string& utf8Sc
         ScriptBackend::Action action;
         action.line = number;
         if (auto parsed = ParseLine(line, &action); !parsed) {
-            return Failure{std::to_string(number) + " 行目: " + parsed.Why() + ": " +
-                           std::string(line)};
+            return Failure{std::to_string(number) + script_texts::kLineNumberUnit + parsed.Why() +
+                           ": " + std::string(line)};
         }
         actions.push_back(std::move(action));
     }

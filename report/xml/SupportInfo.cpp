@@ -3,14 +3,12 @@
 #include <cstring>
 
 #include "platform/io/File.h"
-#include "platform/text/FixedText.h"
+#include "report/xml/XmlTexts.h"
 
 namespace ferrolin {
 namespace {
 
 constexpr std::size_t kBufferSize = 30000;  // only the start of the file counts
-constexpr FixedText kProductNameKey{"[=製品名=]"};
-constexpr FixedText kProductVersionKey{"[=製品ﾊﾞｰｼﾞｮﾝ=]"};
 
 }  // namespace
 
@@ -60,7 +58,7 @@ std::string CSupportInfo::FindValue(const std::string& key) {
     return std::string();
 }
 
-std::string CSupportInfo::GetProductName() { return FindValue(kProductNameKey); }
-std::string CSupportInfo::GetProductVersion() { return FindValue(kProductVersionKey); }
+std::string CSupportInfo::GetProductName() { return FindValue(xml_texts::kProductNameKey); }
+std::string CSupportInfo::GetProductVersion() { return FindValue(xml_texts::kProductVersionKey); }
 
 }  // namespace ferrolin

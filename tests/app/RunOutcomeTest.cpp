@@ -20,7 +20,7 @@ TEST_F(RunOutcomeTest, FailedInitiateEndsSilentlyYetClosesTheConnection) {
     EXPECT_EQ(app.Run(), 2);  // could not connect: a failed run for scripts
     EXPECT_EQ(app.m_resultCode, 0);
     EXPECT_FALSE(app.IsConnected());
-    EXPECT_EQ(host.connection.m_caption, app_text::kCaption.Cp932());
+    EXPECT_EQ(host.connection.m_caption, progress_texts::kMessageCaption.Cp932());
     EXPECT_EQ(host.connection.calls, (Strings{"SetAppType(0)", "SetUseDataType(1)", "Initiate",
                                               "LogOut", "Terminate", "Release"}));
     // The command line was never read: nothing disabled, nothing posted.
@@ -60,7 +60,7 @@ TEST_F(RunOutcomeTest, FailedTargetCheckAfterACompleteCommandLineReenablesAndPos
 
     EXPECT_EQ(app.Run(), 2);
     ASSERT_EQ(host.connection.messages.size(), 1u);
-    EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
+    EXPECT_EQ(host.connection.messages[0].text, app_texts::kTargetEnvironmentInvalid.Cp932());
     EXPECT_EQ(host.connection.messages[0].owner, 100);
     EXPECT_EQ(transport.Lines(),
               (Strings{"EnableWindow 100 0", "SetForegroundWindow 100", "EnableWindow 100 1",

@@ -80,8 +80,8 @@ TEST_F(RunSequenceTest, WrittenReportSavesSettingsAndReportsAfterTheProgressDial
 
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
     const auto& box = ui.MessageBoxes()[0];
-    EXPECT_EQ(box.text, app_text::kReportWritten.Cp932());
-    EXPECT_EQ(box.caption, app_text::kCaption.Cp932());
+    EXPECT_EQ(box.text, app_texts::kReportWritten.Cp932());
+    EXPECT_EQ(box.caption, progress_texts::kMessageCaption.Cp932());
     EXPECT_EQ(box.Icon(), MB_ICONINFORMATION);
     EXPECT_NE(box.owner, 0);
     EXPECT_FALSE(ui.ownerVisible[0]);  // the progress dialog had gone
@@ -153,7 +153,7 @@ TEST_F(RunSequenceTest, FailedAggregationFailsTheRunWithoutTouchingTheReportFile
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     ASSERT_FALSE(ui.MessageBoxes().empty());
     const auto& box = ui.MessageBoxes().back();
-    EXPECT_EQ(box.text, app_text::kReportFailed.Cp932());
+    EXPECT_EQ(box.text, app_texts::kReportFailed.Cp932());
     EXPECT_EQ(box.Icon(), MB_ICONEXCLAMATION);
     EXPECT_TRUE(ui.ownerVisible.back());  // shown while the progress dialog is up
     const auto lines = transport.Lines();
@@ -229,7 +229,7 @@ TEST_P(HostReadFaultRunTest, FailsTheRunWithNothingWrittenOrSaved) {
     EXPECT_FALSE(std::filesystem::exists(outputFolder.Path() / "report.xml"));
     EXPECT_EQ(ReadFileBytes(SettingsFile()), remembered);
     ASSERT_EQ(ui.MessageBoxes().size(), 1u);
-    EXPECT_EQ(ui.MessageBoxes()[0].text, app_text::kReportFailed.Cp932());
+    EXPECT_EQ(ui.MessageBoxes()[0].text, app_texts::kReportFailed.Cp932());
     EXPECT_EQ(ui.MessageBoxes()[0].Icon(), MB_ICONEXCLAMATION);
     const auto lines = transport.Lines();
     ASSERT_GE(lines.size(), 2u);

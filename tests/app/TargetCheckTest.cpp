@@ -26,32 +26,32 @@ struct TargetCase {
 
 TEST_F(TargetCheckTest, AcceptsOnlyProgramLevelTwo) {
     const TargetCase cases[] = {
-        {"no file", nullptr, 0, &app_text::kTargetEnvironmentInvalid},
-        {"no section", "[Other]\r\nMZ31=2\r\n", 0, &app_text::kTargetTooOld},
-        {"no key", "[ProgramLevel]\r\nMZ30=2\r\n", 0, &app_text::kTargetTooOld},
-        {"empty value", "[ProgramLevel]\r\nMZ31=\r\n", 0, &app_text::kTargetEnvironmentInvalid},
-        {"no digits", "[ProgramLevel]\r\nMZ31=abc\r\n", 0, &app_text::kTargetTooOld},
-        {"level 1", "[ProgramLevel]\r\nMZ31=1\r\n", 0, &app_text::kTargetTooOld},
-        {"level 3", "[ProgramLevel]\r\nMZ31=3\r\n", 0, &app_text::kComponentTooOld},
+        {"no file", nullptr, 0, &app_texts::kTargetEnvironmentInvalid},
+        {"no section", "[Other]\r\nMZ31=2\r\n", 0, &app_texts::kTargetTooOld},
+        {"no key", "[ProgramLevel]\r\nMZ30=2\r\n", 0, &app_texts::kTargetTooOld},
+        {"empty value", "[ProgramLevel]\r\nMZ31=\r\n", 0, &app_texts::kTargetEnvironmentInvalid},
+        {"no digits", "[ProgramLevel]\r\nMZ31=abc\r\n", 0, &app_texts::kTargetTooOld},
+        {"level 1", "[ProgramLevel]\r\nMZ31=1\r\n", 0, &app_texts::kTargetTooOld},
+        {"level 3", "[ProgramLevel]\r\nMZ31=3\r\n", 0, &app_texts::kComponentTooOld},
         {"level 2", "[programlevel]\r\nmz31 = 2\r\n", 1, nullptr},
         {"level 2 and text", "[ProgramLevel]\r\nMZ31=2nd\r\n", 1, nullptr},
         // The value as Windows reads it: without its quotation marks, whatever the line ends.
         {"level 2 in quotes", "[ProgramLevel]\r\nMZ31=\"2\"\r\n", 1, nullptr},
         {"level 2 in single quotes", "[ProgramLevel]\r\nMZ31='2'\r\n", 1, nullptr},
         {"empty in quotes", "[ProgramLevel]\r\nMZ31=\"\"\r\n", 0,
-         &app_text::kTargetEnvironmentInvalid},
-        {"level 3 in quotes", "[ProgramLevel]\r\nMZ31=\"3\"\r\n", 0, &app_text::kComponentTooOld},
+         &app_texts::kTargetEnvironmentInvalid},
+        {"level 3 in quotes", "[ProgramLevel]\r\nMZ31=\"3\"\r\n", 0, &app_texts::kComponentTooOld},
         {"CR line ends", "[ProgramLevel]\rMZ31=2\r", 1, nullptr},
         {"LF line ends", "[ProgramLevel]\nMZ31=2\n", 1, nullptr},
         // Compared exactly: 2^32 + 2 and -(2^32 - 2) would wrap round to 2.
         {"level past 32 bits", "[ProgramLevel]\r\nMZ31=4294967298\r\n", 0,
-         &app_text::kComponentTooOld},
+         &app_texts::kComponentTooOld},
         {"level below -2^32", "[ProgramLevel]\r\nMZ31=-4294967294\r\n", 0,
-         &app_text::kTargetTooOld},
+         &app_texts::kTargetTooOld},
         // At most 15 characters are read: the 16th digit is never seen.
         {"15 characters", "[ProgramLevel]\r\nMZ31=000000000000002\r\n", 1, nullptr},
         {"16 characters", "[ProgramLevel]\r\nMZ31=0000000000000002\r\n", 0,
-         &app_text::kTargetTooOld},
+         &app_texts::kTargetTooOld},
     };
     std::filesystem::current_path(programFolder.Path());
     for (const auto& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(TargetCheckTest, AcceptsOnlyProgramLevelTwo) {
         ASSERT_EQ(host.connection.messages.size(), 1u);
         const auto& shown = host.connection.messages[0];
         EXPECT_EQ(shown.text, c.message->Cp932());
-        EXPECT_EQ(shown.caption, app_text::kCaption.Cp932());
+        EXPECT_EQ(shown.caption, progress_texts::kMessageCaption.Cp932());
         EXPECT_EQ(shown.type, 0x30u);
         EXPECT_EQ(shown.owner, 77);
 
@@ -115,9 +115,9 @@ TEST_F(TargetCheckTest, ADefinitionFileThatCannotBeReadWholeCountsAsMissing) {
         EXPECT_EQ(MakeApp("").CheckTargetInstallation(1), 0);
         const std::string err = ::testing::internal::GetCapturedStderr();
         ASSERT_EQ(host.connection.messages.size(), 1u);
-        EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
+        EXPECT_EQ(host.connection.messages[0].text, app_texts::kTargetEnvironmentInvalid.Cp932());
         char line[1024];
-        std::snprintf(line, sizeof line, app_text::kDefinitionFileMissing, "FerrolinBasic",
+        std::snprintf(line, sizeof line, app_texts::kDefinitionFileMissing, "FerrolinBasic",
                       NativeName(std::filesystem::current_path() / "VantoroDef.ini").c_str());
         EXPECT_EQ(err, line);
     }
@@ -137,7 +137,7 @@ TEST_F(TargetCheckTest, FolderEndingInADoubleByteCharacterWithTrailByte5CGetsASe
 // The line the check writes before it counts a folder as one where nothing can be found.
 std::string NotNamableLine(const std::filesystem::path& folder) {
     char line[1024];
-    std::snprintf(line, sizeof line, app_text::kFolderNotNamable, "FerrolinBasic",
+    std::snprintf(line, sizeof line, app_texts::kFolderNotNamable, "FerrolinBasic",
                   NativeName(folder).c_str());
     return line;
 }
@@ -182,7 +182,7 @@ TEST_F(TargetCheckTest, AFolderNamedOnlyByAnotherNameHoldsNothingToFind) {
         EXPECT_EQ(usable, 0);
         EXPECT_EQ(err, NotNamableLine(std::filesystem::current_path()));
         ASSERT_EQ(host.connection.messages.size(), 1u);
-        EXPECT_EQ(host.connection.messages[0].text, app_text::kTargetEnvironmentInvalid.Cp932());
+        EXPECT_EQ(host.connection.messages[0].text, app_texts::kTargetEnvironmentInvalid.Cp932());
     }
 }
 

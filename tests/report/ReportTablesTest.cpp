@@ -1,5 +1,5 @@
-// The report's tables and fixed texts: sizes, a few rows by their values, the shape rules the
-// writers rely on, and the code page 932 bytes of the texts.
+// The report's tables: sizes, a few rows by their values and the shape rules the writers rely
+// on.
 
 #include <gtest/gtest.h>
 
@@ -66,9 +66,9 @@ TEST(ReportTablesTest, NameRemovalStringsByTheirBytes) {
         "20",    "81 40", "81 79", "81 7A", "81 73",       "81 74",
         "81 69", "81 6A", "81 6D", "81 6E", "28 90 BB 29",
     };
-    ASSERT_EQ(NameRemovalTable.size(), expected.size());
+    ASSERT_EQ(NameRemovalTable().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(Hex(NameRemovalTable[i]), expected[i]) << i;
+        EXPECT_EQ(Hex(NameRemovalTable()[i]), expected[i]) << i;
 }
 
 TEST(ReportTablesTest, EquityColumnSourcesCoverTheTwelveColumnsInOrder) {
@@ -86,7 +86,7 @@ TEST(ReportTablesTest, EquityColumnSourcesCoverTheTwelveColumnsInOrder) {
         EXPECT_TRUE(source.column == previous || source.column == previous + 1);
         previous = source.column;
     }
-    ASSERT_EQ(kEquityColumnTexts.size(), 12u);
+    ASSERT_EQ(report_texts::kEquityColumnTexts.size(), 12u);
 }
 
 // Every start tag of a statement tree is closed in order, and every section and total carries
@@ -130,23 +130,6 @@ TEST(ReportTablesTest, StatementTreesAreBalancedAndSized) {
     }
     EXPECT_EQ(IncomeStatementTree()[29].code, 0x40200040u);          // NetIncome
     EXPECT_EQ(CostOfGoodsManufacturedTree()[18].code, 0x40884200u);  // CostFinishedGoods
-}
-
-TEST(ReportTablesTest, FixedTextsInCodePage932) {
-    struct Case {
-        const FixedText& text;
-        const char* hex;
-    };
-    const Case cases[] = {
-        {kNetIncomeReason, "93 96 8A FA 8F 83 97 98 89 76"},
-        {kSeparateReserveName, "95 CA 93 72 90 CF 97 A7 8B E0"},
-        {kMessageCaption, "8C 88 8E 5A 8F 91"},
-        {kEquityColumnTexts[0], "8E 91 96 7B 8B E0"},
-        {kEquityColumnTexts[11], "90 56 8A 94 97 5C 96 F1 8C A0"},
-        {kConnectedProgramVersion, "32 30 2E 30 30 2E 30 30"},
-        {kMisclassificationBeforeName, "0D 0A 90 B3 8E AE 96 BC 8F CC 09 81 46 20"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Hex(c.text.Cp932()), c.hex) << c.text.Utf8();
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     // Every box is the dialog's, titled 決算書; questions ask Yes/No, the rest are errors.
     void ExpectBoxesWellFormed() const {
         for (const auto& box : ui.MessageBoxes()) {
-            EXPECT_EQ(box.caption, t::kCaption.Cp932());
+            EXPECT_EQ(box.caption, progress_texts::kMessageCaption.Cp932());
             const bool question =
                 box.text == t::kCreateFolder.Cp932() || box.text == t::kOverwrite.Cp932();
             if (box.text == t::kStopped.Cp932()) continue;

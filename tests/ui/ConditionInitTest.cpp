@@ -33,7 +33,7 @@ TEST_F(ConditionInitTest, RefusesPastDataAndDataNotConvertedForTheCompanyLaw) {
         ASSERT_EQ(local.MessageBoxes().size(), 1u);
         const auto& box = local.MessageBoxes()[0];
         EXPECT_EQ(box.text, c.message.Cp932());
-        EXPECT_EQ(box.caption, t::kCaption.Cp932());
+        EXPECT_EQ(box.caption, progress_texts::kMessageCaption.Cp932());
         EXPECT_EQ(box.Icon(), MB_ICONEXCLAMATION);
         EXPECT_EQ(box.Buttons(), MB_OK);
         EXPECT_EQ(box.owner, local.Dialogs().front().hwnd);

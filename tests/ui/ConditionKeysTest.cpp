@@ -127,7 +127,7 @@ TEST_F(ConditionKeysTest, EscTheCloseBoxAndCancelStopWithTheStopMessage) {
         ASSERT_EQ(ui.MessageBoxes().size(), 1u);
         const auto& box = ui.MessageBoxes()[0];
         EXPECT_EQ(box.text, t::kStopped.Cp932());
-        EXPECT_EQ(box.caption, t::kCaption.Cp932());
+        EXPECT_EQ(box.caption, progress_texts::kMessageCaption.Cp932());
         EXPECT_EQ(box.Icon(), MB_ICONINFORMATION);
         EXPECT_EQ(box.Buttons(), MB_OK);
     }

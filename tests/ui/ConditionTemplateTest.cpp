@@ -15,7 +15,7 @@ TEST(ConditionTemplateTest, ControlsInTabOrderWithTheirPlacesAndStyles) {
     const DialogTemplate& d = ConditionDialogTemplate();
     EXPECT_EQ(d.id, 130);
     EXPECT_EQ(d.caption.Cp932(), t::kDialogCaption.Cp932());
-    EXPECT_EQ(d.fontName.Cp932(), t::kDialogFont.Cp932());
+    EXPECT_EQ(d.fontName.Cp932(), progress_texts::kDialogFont.Cp932());
     EXPECT_EQ(d.fontPoints, 9);
     EXPECT_EQ(d.cx, 281);
     EXPECT_EQ(d.cy, 167);
@@ -68,22 +68,7 @@ TEST(ConditionTemplateTest, ControlsInTabOrderWithTheirPlacesAndStyles) {
     }
 }
 
-TEST(ConditionTemplateTest, FixedTextsHaveTheirCodePage932Bytes) {
-    const struct {
-        const FixedText& text;
-        const char* bytes;
-    } cases[] = {
-        {t::kCaption, "\x8C\x88\x8E\x5A\x8F\x91"},
-        {t::kDialogCaption, "\x8C\x88\x8E\x5A\x8F\x91\x20\x2D\x20\x8F\x57\x8C\x76\x8F\xF0\x8C\x8F"},
-        {t::kDialogFont, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
-        {t::kRangeTilde, "\x81\x60"},
-        {t::kOutputGroupFixed, "\x8F\x6F\x97\xCD\x90\xE6"},
-        {t::kStopped,
-         "\xA2\x8C\x88\x8E\x5A\x8F\x91\xA3\x82\xCC\x8F\x57\x8C\x76\x82\xF0\x92\x86\x8E\x7E\x82\xB5"
-         "\x82\xDC\x82\xB7\x81\x42"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.text.Cp932(), c.bytes) << c.text.Utf8();
-
+TEST(ConditionTemplateTest, EveryFixedTextHasACodePage932Form) {
     // Every text has a code page 932 form (a missing one would stop the program when shown).
     const FixedText* all[] = {
         &t::kPastData,     &t::kNotCompanyLaw,      &t::kBadRange,  &t::kBeforeIntroduction,

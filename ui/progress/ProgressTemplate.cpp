@@ -9,7 +9,7 @@ const DialogTemplate& ProgressDialogTemplate() {
     static const DialogTemplate kTemplate{
         131,
         kCaption,
-        kFontName,
+        kDialogFont,
         9,
         221,
         45,

@@ -6,6 +6,6 @@
 
 namespace ferrolin {
 
-const char* SystemUsageLines() { return main_text::kUsageWindows; }
+const char* SystemUsageLines() { return main_texts::kUsageWindows; }
 
 }  // namespace ferrolin

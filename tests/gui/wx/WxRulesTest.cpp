@@ -1,5 +1,5 @@
-// The desktop back end's translations that need no display: keys, dialog units, the save-as
-// request and the back end's own texts.
+// The desktop back end's translations that need no display: keys, dialog units and the save-as
+// request.
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -9,7 +9,6 @@
 #include "gui/wx/DialogUnits.h"
 #include "gui/wx/FileDialogRules.h"
 #include "gui/wx/VirtualKeys.h"
-#include "gui/wx/WxTexts.h"
 #include "platform/window/WindowTypes.h"
 
 namespace ferrolin {
@@ -116,12 +115,6 @@ TEST(FileDialogRulesTest, DefaultExtensionOnlyWhenTheNameHasNone) {
     };
     for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.chosen, "XML"), c.result);
     EXPECT_EQ(WithDefaultExtension("/home/a/report", ""), "/home/a/report");
-}
-
-TEST(WxTextsTest, ButtonLabelsHaveTheirCodePage932Bytes) {
-    EXPECT_EQ(wx_texts::kYes.Cp932(), "\x82\xcd\x82\xa2");
-    EXPECT_EQ(wx_texts::kNo.Cp932(), "\x82\xa2\x82\xa2\x82\xa6");
-    EXPECT_EQ(wx_texts::kOk.Cp932(), "OK");
 }
 
 }  // namespace

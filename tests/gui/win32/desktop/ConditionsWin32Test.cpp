@@ -92,7 +92,8 @@ TEST_F(ConditionsWin32Test, TemplateInItsFontWithEveryLabelWhole) {
         "the dialog on the screen", [&] { return NativeUser::IsShown(Dialog()); },
         [&] {
             const test::NativeFont font = test::FontOf(Dialog());
-            EXPECT_THAT(font.face, AnyOf(t::kDialogFont.Utf8(), "IPA Pゴシック", "IPAPGothic"));
+            EXPECT_THAT(font.face,
+                        AnyOf(progress_texts::kDialogFont.Utf8(), "IPA Pゴシック", "IPAPGothic"));
             const test::NativeSize client = test::ClientSizeOf(Dialog());
             EXPECT_EQ(client, test::PixelsOf(font, 281, 167));
             std::printf("dialog: %d x %d pixels, base units %d x %d of %s\n", client.cx, client.cy,
