@@ -6,9 +6,6 @@
 // package's name.
 
 #include "platform/text/FixedText.h"
-// The texts the shell shares with the dialogs: the run's caption, the period line's tilde.
-#include "ui/UiTexts.h"
-#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::app_texts {
 

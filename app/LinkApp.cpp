@@ -9,6 +9,7 @@
 #include "host/HostConnection.h"
 #include "platform/window/Dialog.h"
 #include "platform/window/WindowServices.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 

@@ -19,8 +19,10 @@
 #include "platform/window/WindowServices.h"
 #include "report/ReportWriter.h"
 #include "ui/ConditionDlg.h"
+#include "ui/UiTexts.h"
 #include "ui/progress/ProgressDlg.h"
 #include "ui/progress/ProgressMilestones.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 

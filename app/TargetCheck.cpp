@@ -15,6 +15,7 @@
 #include "platform/text/Decimal.h"
 #include "platform/text/TerminalText.h"
 #include "platform/window/WindowTypes.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 

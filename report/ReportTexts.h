@@ -6,7 +6,6 @@
 
 #include "platform/text/FixedText.h"
 #include "report/EquityColumnTable.h"
-#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::report_texts {
 

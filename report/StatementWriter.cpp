@@ -8,6 +8,7 @@
 #include "report/ReportTexts.h"
 #include "report/StatementTrees.h"
 #include "report/xml/XmlWriter.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 

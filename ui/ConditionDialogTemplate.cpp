@@ -1,6 +1,7 @@
 #include "ui/ConditionDialogTemplate.h"
 
 #include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/window/FileDialog.h"
 #include "ui/OutputPath.h"
 #include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 

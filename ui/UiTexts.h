@@ -4,7 +4,6 @@
 // (ui/progress/ProgressTexts.h).
 
 #include "platform/text/FixedText.h"
-#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::ui_texts {
 

@@ -5,6 +5,7 @@
 #include "app/AppTexts.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/Bytes.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::test {
 namespace {

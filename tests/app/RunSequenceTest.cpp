@@ -16,6 +16,7 @@
 #include "tests/support/StrictReport.h"
 #include "ui/ConditionDialogTemplate.h"
 #include "ui/progress/ProgressDlg.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/paths/WholeFile.h"
 #include "tests/app/AppFixture.h"
 #include "tests/app/Fifo.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin::test {
 namespace {

@@ -7,6 +7,8 @@
 
 #include "tests/platform/paths/FailingSystemAnswers.h"
 #include "tests/ui/DialogFixture.h"
+#include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 namespace {

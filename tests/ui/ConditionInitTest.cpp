@@ -4,6 +4,8 @@
 
 #include "tests/support/Environment.h"
 #include "tests/ui/DialogFixture.h"
+#include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 namespace {

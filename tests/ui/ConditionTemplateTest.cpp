@@ -5,6 +5,7 @@
 #include "platform/window/WindowTypes.h"
 #include "ui/ConditionDialogTemplate.h"
 #include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 namespace {

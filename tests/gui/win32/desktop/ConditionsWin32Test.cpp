@@ -12,6 +12,7 @@
 #include "tests/gui/win32/support/NativeLook.h"
 #include "tests/gui/win32/support/NativeUser.h"
 #include "ui/UiTexts.h"
+#include "ui/progress/ProgressTexts.h"
 
 namespace ferrolin {
 namespace {
