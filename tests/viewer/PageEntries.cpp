@@ -11,20 +11,20 @@
 
 namespace ferrolin::test {
 
-std::filesystem::path MakeDevice(const std::filesystem::path& path, std::string* why) {
+Result<std::filesystem::path> MakeDevice(const std::filesystem::path& path) {
     if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
-        *why = std::string("no device can be made here: ") + std::strerror(errno);
-        return {};
+        return Failure{std::string("no device can be made here: ") + std::strerror(errno)};
     }
     return path;
 }
 
 std::optional<std::string> PermissionBitsUnavailable() { return std::nullopt; }
 
-std::optional<std::string> GiveToAnotherUser(const std::filesystem::path& path) {
+Result<void> GiveToAnotherUser(const std::filesystem::path& path) {
     if (::chown(path.c_str(), kOtherUser, kOtherUser) != 0)
-        return std::string("the file cannot be given to another user: ") + std::strerror(errno);
-    return std::nullopt;
+        return Failure{std::string("the file cannot be given to another user: ") +
+                       std::strerror(errno)};
+    return {};
 }
 
 bool OwnedByMe(const std::filesystem::path& path) {

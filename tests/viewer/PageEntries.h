@@ -6,16 +6,18 @@
 #include <optional>
 #include <string>
 
+#include "platform/result/Result.h"
+
 namespace ferrolin::test {
 
 // A path that names a device: on Linux a character device like /dev/null made as `path` (only
-// root can make one); on Windows the null device, whatever `path` is. Set `why` when none.
-std::filesystem::path MakeDevice(const std::filesystem::path& path, std::string* why);
+// root can make one); on Windows the null device, whatever `path` is. Why not where none.
+Result<std::filesystem::path> MakeDevice(const std::filesystem::path& path);
 
 // Why files have no POSIX permission bits here (Windows); none where they have.
 std::optional<std::string> PermissionBitsUnavailable();
-// Gives the file to another user (POSIX only, and only root can): none when done, else why not.
-std::optional<std::string> GiveToAnotherUser(const std::filesystem::path& path);
+// Gives the file to another user (POSIX only, and only root can).
+Result<void> GiveToAnotherUser(const std::filesystem::path& path);
 // The owner of the file is the user running the test (POSIX only; true on Windows).
 bool OwnedByMe(const std::filesystem::path& path);
 

@@ -194,48 +194,44 @@ TEST_F(ViewCommandTest, APathThatHoldsAnythingButAPageIsRefused) {
     namespace fs = std::filesystem;
     const std::string report = Report("year.xml", test::ReportText());
     test::WriteFileBytes(folder.Path() / "older.html", "an older page");
-    const auto link = [&](const char* to, const char* name, std::string* why) {
+    const auto link = [&](const char* to, const char* name) -> Result<fs::path> {
         std::error_code error;
         fs::create_symlink(folder.Path() / to, folder.Path() / name, error);
-        if (error) *why = "symbolic links cannot be made here (Wine): " + error.message();
+        if (error) return Failure{"symbolic links cannot be made here (Wine): " + error.message()};
         return folder.Path() / name;
     };
     const struct {
         const char* what;
-        std::function<fs::path(std::string* why)> make;
+        std::function<Result<fs::path>()> make;
         std::string refusal;
     } cases[] = {
         {"a folder",
-         [&](std::string*) {
+         [&]() -> Result<fs::path> {
              fs::create_directory(folder.Path() / "folder.html");
              return folder.Path() / "folder.html";
          },
          "is a folder, not a page file"},
         {"a FIFO",
-         [&](std::string* why) {
-             if (!test::FifosInFolders())
-                 *why = "Windows folders hold no FIFO";
-             else
-                 test::MakeFifo(folder.Path() / "fifo.html");
+         [&]() -> Result<fs::path> {
+             if (!test::FifosInFolders()) return Failure{"Windows folders hold no FIFO"};
+             test::MakeFifo(folder.Path() / "fifo.html");
              return folder.Path() / "fifo.html";
          },
          "is a FIFO or a device, not a page file"},
-        {"a device",
-         [&](std::string* why) { return test::MakeDevice(folder.Path() / "null.html", why); },
+        {"a device", [&] { return test::MakeDevice(folder.Path() / "null.html"); },
          "is a FIFO or a device, not a page file"},
-        {"a link to a page", [&](std::string* why) { return link("older.html", "link.html", why); },
+        {"a link to a page", [&] { return link("older.html", "link.html"); },
          "is a symbolic link, not a page file"},
-        {"a dangling link",
-         [&](std::string* why) { return link("gone.html", "dangling.html", why); },
+        {"a dangling link", [&] { return link("gone.html", "dangling.html"); },
          "is a symbolic link, not a page file"},
     };
     for (const auto& c : cases) {
-        std::string why;
-        const fs::path page = c.make(&why);
-        if (!why.empty()) {
-            std::cout << "[ SKIPPED  ] " << c.what << ": " << why << "\n";
+        const Result<fs::path> made = c.make();
+        if (!made) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << made.Why() << "\n";
             continue;
         }
+        const fs::path& page = *made;
         const fs::file_type before = fs::symlink_status(page).type();
         const ViewRun run = View({report, "-o", Utf8(page)});
         EXPECT_EQ(run.status, kNotViewed) << c.what;
@@ -262,7 +258,9 @@ TEST_F(ViewCommandTest, AReplacedPageKeepsItsModeWhenItIsTheUsers) {
     const fs::path theirs = folder.Path() / "theirs.html";
     test::WriteFileBytes(theirs, "their page");
     fs::permissions(theirs, kept);
-    if (const auto why = test::GiveToAnotherUser(theirs)) GTEST_SKIP() << *why;
+    if (const Result<void> given = test::GiveToAnotherUser(theirs); !given) {
+        GTEST_SKIP() << given.Why();
+    }
     EXPECT_EQ(View({report, "-o", Utf8(theirs)}).status, kChecksHold);
     EXPECT_TRUE(test::OwnedByMe(theirs));
     EXPECT_EQ(static_cast<unsigned>(fs::status(theirs).permissions()),

@@ -4,7 +4,7 @@
 
 namespace ferrolin::test {
 
-std::filesystem::path MakeDevice(const std::filesystem::path& /*path*/, std::string* /*why*/) {
+Result<std::filesystem::path> MakeDevice(const std::filesystem::path& /*path*/) {
     return std::filesystem::path(u8"NUL");
 }
 
@@ -12,8 +12,8 @@ std::optional<std::string> PermissionBitsUnavailable() {
     return "POSIX permission bits have no meaning on Windows";
 }
 
-std::optional<std::string> GiveToAnotherUser(const std::filesystem::path& /*path*/) {
-    return "POSIX owners have no meaning on Windows";
+Result<void> GiveToAnotherUser(const std::filesystem::path& /*path*/) {
+    return Failure{"POSIX owners have no meaning on Windows"};
 }
 
 bool OwnedByMe(const std::filesystem::path& /*path*/) { return true; }
