@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/AppTexts.h"
 #include "editions/Edition.h"
 #include "gui/wx/WxTexts.h"
 #include "platform/window/WindowTexts.h"
+#include "report/NameRemovalTable.h"
 #include "report/ReportTexts.h"
 #include "report/xml/XmlTexts.h"
 #include "tests/support/Bytes.h"
@@ -74,6 +78,17 @@ TEST(FixedTextBytes, MatchTheCodePageTable) {
          "51 75 6F 72 76 65 6C 82 51 82 4F 20 4C 75 6D 65 6E"},
     };
     for (const Pinned& p : pinned) EXPECT_EQ(test::Hex(p.bytes), p.hex) << p.what;
+}
+
+// The strings cut from an account's name before its label is written, in the table's order.
+TEST(FixedTextBytes, NameRemovalStringsByTheirBytes) {
+    const std::vector<std::string> expected = {
+        "20",    "81 40", "81 79", "81 7A", "81 73",       "81 74",
+        "81 69", "81 6A", "81 6D", "81 6E", "28 90 BB 29",
+    };
+    ASSERT_EQ(NameRemovalTable().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(test::Hex(NameRemovalTable()[i]), expected[i]) << i;
 }
 
 }  // namespace

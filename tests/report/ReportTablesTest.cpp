@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "report/EquityColumnTable.h"
-#include "report/NameRemovalTable.h"
 #include "report/NoteElementTable.h"
 #include "report/ReportTexts.h"
 #include "report/StatementTrees.h"
@@ -59,16 +58,6 @@ TEST(ReportTablesTest, NoteElementTableNestsAndGroupsAsTheWalkExpects) {
         previousGroup = note.group;
     }
     EXPECT_EQ(previousGroup, 10);
-}
-
-TEST(ReportTablesTest, NameRemovalStringsByTheirBytes) {
-    const std::vector<std::string> expected = {
-        "20",    "81 40", "81 79", "81 7A", "81 73",       "81 74",
-        "81 69", "81 6A", "81 6D", "81 6E", "28 90 BB 29",
-    };
-    ASSERT_EQ(NameRemovalTable().size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(Hex(NameRemovalTable()[i]), expected[i]) << i;
 }
 
 TEST(ReportTablesTest, EquityColumnSourcesCoverTheTwelveColumnsInOrder) {
