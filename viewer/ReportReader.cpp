@@ -281,7 +281,7 @@ Failure TextRefusal(Cp932Pieces& pieces, const Failure& stopped) {
     if (!pieces.failure.empty()) return Failure{pieces.failure};
     if (pieces.Empty()) return Failure{"not well-formed XML (line 1: Document is empty)"};
     if (stopped.why.empty()) return Failure{"not well-formed XML (line 1: not XML)"};
-    if (stopped.code == static_cast<int>(XmlFault::Limit))
+    if (stopped.Is(XmlFault::Limit))
         return Failure{"beyond the XML reader's limits (" + EchoedText(stopped.why, 200) + ")"};
     return Failure{"not well-formed XML (" + EchoedText(stopped.why, 200) + ")"};
 }

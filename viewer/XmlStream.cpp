@@ -36,21 +36,20 @@ XmlStream::~XmlStream() {
 void XmlStream::OnError(void* stream, xmlErrorPtr error) {
     auto* self = static_cast<XmlStream*>(stream);
     if (error == nullptr || error->level < XML_ERR_ERROR || self->m_problem.code != 0) return;
-    self->m_problem =
-        Failure{"line " + std::to_string(error->line) + ": " +
-                    Trimmed(error->message != nullptr ? error->message : ""),
-                static_cast<int>(IsLimit(error->code) ? XmlFault::Limit : XmlFault::NotWellFormed)};
+    self->m_problem = Failure{"line " + std::to_string(error->line) + ": " +
+                                  Trimmed(error->message != nullptr ? error->message : ""),
+                              IsLimit(error->code) ? XmlFault::Limit : XmlFault::NotWellFormed};
 }
 
 // A source that failed leaves no error of the parser's: the text is taken as not well-formed.
 Failure XmlStream::Stopped() const {
     if (m_problem.code != 0) return m_problem;
-    return Failure{{}, static_cast<int>(XmlFault::NotWellFormed)};
+    return Failure{{}, XmlFault::NotWellFormed};
 }
 
 Result<bool> XmlStream::Read() {
     if (m_reader == nullptr) {
-        return Failure{"line 1: no memory for the parser", static_cast<int>(XmlFault::Limit)};
+        return Failure{"line 1: no memory for the parser", XmlFault::Limit};
     }
     const int got = xmlTextReaderRead(m_reader);
     if (got < 0 || m_problem.code != 0) return Stopped();

@@ -20,9 +20,7 @@ std::string HostWindowFolderPath() {
 
 namespace {
 
-Failure Unsafe(std::string why) {
-    return Failure{std::move(why), static_cast<int>(HostWindowFolderFault::Unsafe)};
-}
+Failure Unsafe(std::string why) { return Failure{std::move(why), HostWindowFolderFault::Unsafe}; }
 
 }  // namespace
 
@@ -32,8 +30,7 @@ Result<void> CheckHostWindowFolder(bool create) {
     if (lstat(folder.c_str(), &info) != 0) {
         if (errno != ENOENT) return Unsafe(folder + ": " + std::strerror(errno));
         if (!create) {
-            return Failure{folder + " does not exist",
-                           static_cast<int>(HostWindowFolderFault::Missing)};
+            return Failure{folder + " does not exist", HostWindowFolderFault::Missing};
         }
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
             return Unsafe("cannot create " + folder + ": " + std::strerror(errno));

@@ -64,7 +64,7 @@ bool SocketWindowTransport::FolderUsable() {
         m_folder = Folder::Usable;
     } else {
         // A missing folder is one where no host has ever listened: nothing to say.
-        if (folder.Fault().code != static_cast<int>(HostWindowFolderFault::Missing)) {
+        if (!folder.Fault().Is(HostWindowFolderFault::Missing)) {
             std::fprintf(stderr, "host window folder refused: %s\n",
                          TerminalText(folder.Why()).c_str());
         }

@@ -39,7 +39,7 @@ Result<void> DriveMap::LoadCurrent() {
     const auto text = ReadWholeUnixFile(file);
     if (!text) {
         SetCurrent(DriveMap());
-        return Failure{{}, static_cast<int>(DriveMapRule::None)};
+        return Failure{{}, DriveMapRule::None};
     }
     Result<DriveMap> map = FromIniText(*text);
     if (!map) {

@@ -148,7 +148,7 @@ DriveMap DriveMap::Default() {
 Result<DriveMap> DriveMap::FromIniText(const std::string& text) {
     DriveMap map = Default();
     auto fault = [](const std::string& key, const std::string& value, DriveMapRule rule) {
-        return Failure{key + "=" + value, static_cast<int>(rule)};
+        return Failure{key + "=" + value, rule};
     };
     auto absolute = [](const std::string& folder) { return !folder.empty() && folder[0] == '/'; };
     const IniText ini = IniText::Parse(text);

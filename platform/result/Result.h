@@ -7,12 +7,24 @@
 // The names that Windows and the host give their own results (BOOL, host statuses) stay theirs.
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
 namespace ferrolin {
 
 struct Failure {
+    Failure() = default;
+    Failure(std::string line, int layerCode = 0) : why(std::move(line)), code(layerCode) {}
+    // A layer whose codes are an enum names them as such, here and in Is.
+    template <typename Code, typename = std::enable_if_t<std::is_enum_v<Code>>>
+    Failure(std::string line, Code layerCode)
+        : why(std::move(line)), code(static_cast<int>(layerCode)) {}
+    template <typename Code, typename = std::enable_if_t<std::is_enum_v<Code>>>
+    bool Is(Code layerCode) const {
+        return code == static_cast<int>(layerCode);
+    }
+
     std::string why;
     int code = 0;
 };
